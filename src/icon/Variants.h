@@ -1,0 +1,28 @@
+#pragma once
+
+#include "icon/IconLayout.h"
+
+#include <string_view>
+#include <utility>
+
+// The eleven layouts that programs are built for (there is no 32x32, 256-colour program).
+template <class... Layouts>
+struct LayoutList
+{
+    // Calls f(Layout{}) for the layout whose Name() is name; false when no layout has it.
+    template <class F>
+    static bool Dispatch(std::string_view name, F&& f)
+    {
+        return ((name == Layouts::Name() ? (f(Layouts{}), true) : false) || ...);
+    }
+
+    template <class F>
+    static void ForEach(F&& f)
+    {
+        (f(Layouts{}), ...);
+    }
+};
+
+using ProgramLayouts = LayoutList<IconLayout<16, 2>, IconLayout<16, 16>, IconLayout<16, 256>, IconLayout<32, 2>,
+                                  IconLayout<32, 16>, IconLayout<48, 2>, IconLayout<48, 16>, IconLayout<48, 256>,
+                                  IconLayout<64, 2>, IconLayout<64, 16>, IconLayout<64, 256>>;

@@ -1,0 +1,53 @@
+// glyphwright-tool: the editor's file work without a window, for scripts and tests.
+
+#include "history/UnitRegistrations.h"
+#include "icon/Variants.h"
+#include "platform/FileSystemError.h"
+#include "tool/ToolCommands.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char* const Usage = R"(usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS...
+
+VARIANT is one of 16x16_2 16x16_16 16x16_256 32x32_2 32x32_16 48x48_2 48x48_16
+48x48_256 64x64_2 64x64_16 64x64_256.
+
+commands:
+  status ICON.ico   print the status report of the icon (as "Show Icon Status")
+  new OUT.ico       write the icon that "New" makes
+)";
+
+int UsageError()
+{
+    WriteText(stderr, QString::fromUtf8(Usage));
+    return ToolExit::Usage;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    RegisterUnitAllocations();
+    QCoreApplication application(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 3 || args[0] != QStringLiteral("--variant"))
+        return UsageError();
+    const QString variant = args[1];
+    const QString command = args[2];
+    args = args.mid(3);
+
+    std::optional<int> status;
+    try {
+        const bool known = ProgramLayouts::Dispatch(variant.toStdString(), [&](auto layout) {
+            status = RunToolCommand<decltype(layout)>(command, args);
+        });
+        if (!known)
+            return UsageError();
+    } catch (const EInOutError& error) {
+        WriteText(stderr, error.description() + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    return status ? *status : UsageError();
+}
