@@ -114,6 +114,15 @@ void TForm_Popup::ShowText(const QString& text, bool showPrint, const QString& t
     text_->setVisible(true);
     text_->setPlainText(text);
 
+    LayOutButtons();
+
+    RunModal(*this);
+    // The user may have maximised the window; the next message starts from normal.
+    setWindowState(Qt::WindowNoState);
+}
+
+void TForm_Popup::LayOutButtons()
+{
     int left = ButtonsLeft;
     for (TMoxZoomBitBtn* button : buttons_) {
         if (button->isHidden())
@@ -121,10 +130,6 @@ void TForm_Popup::ShowText(const QString& text, bool showPrint, const QString& t
         button->move(left, button->y());
         left += button->width();
     }
-
-    RunModal(*this);
-    // The user may have maximised the window; the next message starts from normal.
-    setWindowState(Qt::WindowNoState);
 }
 
 void TForm_Popup::showEvent(QShowEvent* event)

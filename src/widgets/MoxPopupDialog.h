@@ -33,6 +33,9 @@ public:
     int BaseFontSize() const { return baseFontSize_; }
     QString PrintTitle() const { return printTitle_; }
 
+    // Places the visible buttons side by side from the left, in list order, without gaps.
+    void LayOutButtons();
+
     // Shows the text modally (through the modal seam) and returns when the window closes.
     void ShowText(const QString& text, bool showPrint, const QString& title, int zoom);
 

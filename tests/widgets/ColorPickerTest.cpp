@@ -77,6 +77,7 @@ TEST(ColorPicker, APickerThatScrollsMovesItsSwatches)
 TEST(ColorPicker, SettersClampAndFireOnClick)
 {
     TMoxZoomColorPicker picker;
+    picker.resize(202, 100);
     int clicks = 0;
     picker.OnClick = [&] { ++clicks; };
 
