@@ -93,8 +93,13 @@ void TMoxZoomScrollBox::SetZoom(int value)
     QFont ownFont = font();
     ownFont.setPointSize(fontSize);
     setFont(ownFont);
-    hScrollBar_->SetZoom(value);
-    vScrollBar_->SetZoom(value);
+    // The bars take the box's base sizes, so that their parts fit the strips they fill.
+    for (TMoxZoomScrollBarBase* bar : {static_cast<TMoxZoomScrollBarBase*>(hScrollBar_),
+                                       static_cast<TMoxZoomScrollBarBase*>(vScrollBar_)}) {
+        bar->SetBaseSize(BaseSize());
+        bar->SetBaseFontSize(BaseFontSize());
+        bar->SetZoom(value);
+    }
     AlignParts();
     ResizeHandling();
 }

@@ -46,6 +46,27 @@ TEST(ScrollBox, ZoomBelowOneHundredIsStoredAsOneHundred)
     EXPECT_EQ(box.VScrollBar()->Zoom(), 100);
 }
 
+TEST(ScrollBox, NewBaseSizesReachThePartsAtTheNextZoom)
+{
+    auto box = ShownBox(300, 300);
+    box->SetPayloadSize(600, 600);
+    box->SetBaseSize(10);
+    box->SetBaseFontSize(4);
+    EXPECT_EQ(box->BaseSize(), 20);
+    EXPECT_EQ(box->BaseFontSize(), 10);
+    EXPECT_EQ(box->VScrollBar()->width(), 25) << "not yet";
+    box->SetZoom(100);
+    EXPECT_EQ(box->VScrollBar()->width(), 20);
+    EXPECT_EQ(box->VScrollBar()->Thumb()->width(), 16) << "the bars' parts fit the thinner strips";
+    EXPECT_EQ(box->font().pointSize(), 10);
+
+    TMoxZoomScrollBarV bar;
+    EXPECT_EQ(bar.Zoom(), -1) << "a bar has no zoom until one is set";
+    bar.SetBaseSize(30);
+    EXPECT_EQ(bar.Zoom(), 100) << "the base setter stores the zoom again, at least 100";
+    EXPECT_EQ(bar.Thumb()->width(), 21) << "but only the bar's own setter scales the parts";
+}
+
 TEST(ScrollBox, AtZoom150BarsAre38ThickWith34PixelButtonsAnd18PointFonts)
 {
     auto box = ShownBox(300, 300);
