@@ -129,15 +129,15 @@ void TMoxCheckBoxBox::paintEvent(QPaintEvent* event)
         painter.setPen(pen);
         painter.drawRect(square);
         if (shape_ == CheckBoxShape::SquareX)
-            cross(line * 2.5, line * 1.5);
+            cross(half * 0.5, line);
         else if (shape_ == CheckBoxShape::SquareCheck)
-            tick(line * 2.5, line * 1.8);
+            tick(half * 0.45, line);
         break;
     case CheckBoxShape::XMark:
-        cross(line, line * 2.5);
+        cross(half * 0.15, line * 1.5);
         break;
     case CheckBoxShape::CheckMark:
-        tick(line, line * 2.5);
+        tick(half * 0.1, line * 1.5);
         break;
     case CheckBoxShape::EmptyCircle:
     case CheckBoxShape::DottedCircle:
