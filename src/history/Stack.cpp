@@ -3,17 +3,38 @@
 #include "history/Allocations.h"
 #include "history/UnitRegistrations.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
 
-void TStack::NodeDeleter::operator()(Node* node) const noexcept
+namespace {
+
+constexpr std::size_t SlotAlignment = 64; // a cache line
+constexpr std::size_t PageTarget = 64 * 1024; // bytes of slots a page aims at
+
+constexpr std::size_t Max = std::numeric_limits<std::size_t>::max();
+
+// The block size rounded up to the slot alignment; Max (which no multiple of 64 equals)
+// when it cannot be rounded, and then no page can be allocated.
+std::size_t SlotStride(std::size_t blockSize)
 {
-    node->~Node();
-    ::operator delete(node);
+    if (blockSize > Max - (SlotAlignment - 1))
+        return Max;
+    return (blockSize + SlotAlignment - 1) / SlotAlignment * SlotAlignment;
 }
 
-TStack::TStack(std::size_t blockSize) : blockSize_(blockSize)
+} // namespace
+
+void TStack::PageDeleter::operator()(Page* page) const noexcept
+{
+    page->~Page();
+    ::operator delete(page);
+}
+
+TStack::TStack(std::size_t blockSize)
+    : blockSize_(blockSize), stride_(SlotStride(blockSize)),
+      slotsPerPage_(stride_ == 0 || stride_ >= PageTarget ? 1 : PageTarget / stride_)
 {
     CountCreated(AllocationIds().Stacks);
 }
@@ -24,50 +45,83 @@ TStack::~TStack()
     Clear();
 }
 
+std::byte* TStack::Slot(Page& page, std::size_t index) const
+{
+    return reinterpret_cast<std::byte*>(&page) + page.firstSlot + index * stride_;
+}
+
+TStack::PagePtr TStack::TakePage(const void* source)
+{
+    if (spare_)
+        return std::move(spare_);
+    const std::size_t header = sizeof(Page);
+    if (stride_ > (Max - header - SlotAlignment) / slotsPerPage_)
+        throw std::bad_alloc();
+    void* memory = ::operator new(header + SlotAlignment - 1 + slotsPerPage_ * stride_);
+    PagePtr page(new (memory) Page{});
+    // The first slot is the first address after the header with the source's alignment.
+    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(memory) + header;
+    const std::uintptr_t wanted = reinterpret_cast<std::uintptr_t>(source) % SlotAlignment;
+    page->firstSlot = header + (wanted + SlotAlignment - base % SlotAlignment) % SlotAlignment;
+    return page;
+}
+
 void TStack::Push(const void* source)
 {
-    if (blockSize_ > std::numeric_limits<std::size_t>::max() - sizeof(Node))
-        throw std::bad_alloc();
-    // The node is owned from the moment it exists and linked only after its block is
-    // filled, so a failed allocation leaves the stack unchanged.
-    void* memory = ::operator new(sizeof(Node) + blockSize_);
-    NodePtr node(new (memory) Node{});
-    if (blockSize_ > 0)
-        std::memcpy(node->block(), source, blockSize_);
-    node->below = std::move(top_);
-    top_ = std::move(node);
+    // A new page is made, filled and only then linked, so a failed allocation leaves the
+    // stack unchanged.
+    if (!top_ || topUsed_ == slotsPerPage_) {
+        PagePtr page = TakePage(source);
+        if (blockSize_ > 0)
+            std::memcpy(Slot(*page, 0), source, blockSize_);
+        page->below = std::move(top_);
+        top_ = std::move(page);
+        topUsed_ = 1;
+    } else {
+        if (blockSize_ > 0)
+            std::memcpy(Slot(*top_, topUsed_), source, blockSize_);
+        ++topUsed_;
+    }
     ++count_;
 }
 
-TStack::NodePtr TStack::Unlink()
+void TStack::RemoveTop()
 {
-    NodePtr node = std::move(top_);
-    top_ = std::move(node->below);
     --count_;
-    return node;
+    if (--topUsed_ > 0)
+        return;
+    PagePtr emptied = std::move(top_);
+    top_ = std::move(emptied->below);
+    topUsed_ = top_ ? slotsPerPage_ : 0;
+    if (!spare_)
+        spare_ = std::move(emptied);
 }
 
 void TStack::Pop(void* destination)
 {
-    if (!top_)
+    if (count_ == 0)
         throw EStackError("POP OF EMPTY STACK");
-    const NodePtr node = Unlink();
     if (blockSize_ > 0)
-        std::memcpy(destination, node->block(), blockSize_);
+        std::memcpy(destination, Slot(*top_, topUsed_ - 1), blockSize_);
+    RemoveTop();
 }
 
 void TStack::Drop()
 {
-    if (!top_)
+    if (count_ == 0)
         throw EStackError("DROP OF EMPTY STACK");
-    Unlink();
+    RemoveTop();
 }
 
 void TStack::Clear()
 {
-    // One node at a time: letting the chain go at once would free it recursively, one
-    // call per node, however deep the history is.
-    while (top_)
-        Unlink();
+    // One page at a time: letting the chain go at once would free it recursively, one
+    // call per page, however deep the history is.
+    while (top_) {
+        PagePtr page = std::move(top_);
+        top_ = std::move(page->below);
+    }
+    spare_.reset();
+    topUsed_ = 0;
     count_ = 0;
 }

@@ -16,9 +16,14 @@ public:
 // copies a block in and Pop copies it out, so the caller's memory is never shared with the
 // stack. There is no limit on the depth other than memory.
 //
-// Each block lives in one allocation together with its node: a small header (the link to
-// the node below) followed by the block bytes, so a snapshot costs the block size plus
-// one pointer and the allocator's own bookkeeping.
+// Storage: blocks live in pages, each page one allocation that holds several blocks at a
+// stride of the block size rounded up to 64 bytes, and the pages are linked top to bottom.
+// A page's slots start at the same address modulo 64 as the block that opened the page.
+// The editor always pushes and pops its one icon image, so every copy runs between
+// addresses of equal alignment, which is what makes a large copy fast (a copy between
+// addresses 4 bytes apart modulo 8 is several times slower). A page of blocks needs no
+// per-block header or allocator bookkeeping, so a block costs its size plus at most 63
+// bytes of rounding plus its share of one page header.
 //
 // Every construction and destruction is counted under the registry name "Stacks".
 class TStack
@@ -38,31 +43,41 @@ public:
     // Frees the top block without copying. Raises EStackError("DROP OF EMPTY STACK") when
     // empty, changing nothing.
     void Drop();
-    // Frees every block; nothing happens on an empty stack.
+    // Frees every block; nothing happens on an empty stack. Afterwards the stack holds no
+    // memory at all.
     void Clear();
 
     std::int64_t Count() const { return count_; }
     std::size_t BlockSize() const { return blockSize_; }
 
 private:
-    struct Node;
-    struct NodeDeleter
+    struct Page;
+    struct PageDeleter
     {
-        void operator()(Node* node) const noexcept;
+        void operator()(Page* page) const noexcept;
     };
-    using NodePtr = std::unique_ptr<Node, NodeDeleter>;
+    using PagePtr = std::unique_ptr<Page, PageDeleter>;
 
-    // The header of one allocation; the block bytes follow it directly.
-    struct Node
+    // The header of one allocation; the slots follow it, from firstSlot on.
+    struct Page
     {
-        NodePtr below;
-        std::byte* block() { return reinterpret_cast<std::byte*>(this + 1); }
+        PagePtr below;
+        std::size_t firstSlot = 0; // offset from the page's address
     };
 
-    // Unlinks the top node; the caller frees it by letting the result go.
-    NodePtr Unlink();
+    std::byte* Slot(Page& page, std::size_t index) const;
+    // A page whose slots are aligned like `source`; the spare page when there is one.
+    PagePtr TakePage(const void* source);
+    // Forgets the top block; an emptied top page is kept as the spare or freed.
+    void RemoveTop();
 
-    NodePtr top_;
+    PagePtr top_;
+    // The last page that became empty, kept so that pushing and popping across a page
+    // boundary does not allocate and free a page each time.
+    PagePtr spare_;
+    std::size_t topUsed_ = 0; // blocks in the top page, 1 to slotsPerPage_ while not empty
     std::int64_t count_ = 0;
     std::size_t blockSize_;
+    std::size_t stride_;
+    std::size_t slotsPerPage_;
 };

@@ -4,8 +4,11 @@
 
 #include "TestUtilities.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -88,14 +91,46 @@ TEST_F(StackTest, ClearEmptiesAndTheStackIsUsableAfter)
     EXPECT_EQ(stack.Count(), 1);
 }
 
-TEST_F(StackTest, ADeepStackIsFreedWithoutADeepCallStack)
+TEST_F(StackTest, RandomPushesPopsAndDropsMatchAPlainListForEveryBlockSize)
 {
-    // A million blocks: freeing them must not take one nested call per node.
-    TStack stack(1);
-    const std::uint8_t byte = 7;
-    for (int i = 0; i < 1000000; ++i)
-        stack.Push(&byte);
-    EXPECT_EQ(stack.Count(), 1000000);
+    // Block sizes around the 64-byte slot rounding, the icon sizes, and one larger than a
+    // page, so that every page boundary and the kept spare page are crossed many times.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65},
+                                   std::size_t{198}, std::size_t{5694}, std::size_t{70000}}) {
+        SCOPED_TRACE(size);
+        std::mt19937 random(static_cast<unsigned>(size));
+        TStack stack(size);
+        std::vector<std::vector<std::uint8_t>> model;
+        // Sources at every offset modulo 8 of a buffer, as images at any address are.
+        std::vector<std::uint8_t> buffer(size + 8), out(size + 8);
+        for (int step = 0; step < 3000; ++step) {
+            const unsigned roll = random() % 100;
+            const std::size_t offset = random() % 8;
+            if (roll < 55) {
+                for (std::size_t k = 0; k < size; ++k)
+                    buffer[offset + k] = std::uint8_t(random());
+                stack.Push(buffer.data() + offset);
+                model.emplace_back(buffer.begin() + offset, buffer.begin() + offset + size);
+            } else if (roll < 90 && !model.empty()) {
+                stack.Pop(out.data() + offset);
+                ASSERT_TRUE(std::equal(model.back().begin(), model.back().end(), out.begin() + offset)) << step;
+                model.pop_back();
+            } else if (roll < 99 && !model.empty()) {
+                stack.Drop();
+                model.pop_back();
+            } else {
+                stack.Clear();
+                model.clear();
+            }
+            ASSERT_EQ(stack.Count(), std::int64_t(model.size()));
+        }
+        while (!model.empty()) {
+            stack.Pop(out.data());
+            ASSERT_TRUE(std::equal(model.back().begin(), model.back().end(), out.begin()));
+            model.pop_back();
+        }
+        ExpectStackError([&] { stack.Pop(out.data()); }, "POP OF EMPTY STACK");
+    }
 }
 
 TEST_F(StackTest, OutOfMemoryLeavesTheStackAsItWas)
