@@ -8,20 +8,13 @@
 
 namespace {
 
+using testpictures::RandomPicture;
+
 template <class L>
 class PixelOperationsTest : public ::testing::Test
 {
 };
 TYPED_TEST_SUITE(PixelOperationsTest, testutil::AllLayouts, testutil::LayoutName);
-
-template <class L>
-Icon_Record<L> RandomPicture(std::mt19937& random)
-{
-    Icon_Record<L> icon = testpictures::DistinctPaletteIcon<L>(random);
-    for (int i = L::XorOffset; i < L::IconFileSize; ++i)
-        icon.Bytes[i] = std::uint8_t(random());
-    return icon;
-}
 
 TYPED_TEST(PixelOperationsTest, DrawPixelWritesOnlyWhatDiffers)
 {

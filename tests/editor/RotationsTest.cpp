@@ -7,6 +7,8 @@
 
 namespace {
 
+using testpictures::RandomPicture;
+
 template <class L>
 class RotationsTest : public ::testing::Test
 {
@@ -37,16 +39,6 @@ std::vector<RotationCase<L>> RotationCases()
     };
 }
 
-// A picture of random states over a palette of distinct colours, fill bytes included.
-template <class L>
-Icon_Record<L> RandomPicture(std::mt19937& random)
-{
-    Icon_Record<L> icon = testpictures::DistinctPaletteIcon<L>(random);
-    for (int i = L::XorOffset; i < L::IconFileSize; ++i)
-        icon.Bytes[i] = std::uint8_t(random());
-    return icon;
-}
-
 TYPED_TEST(RotationsTest, EachRotationShiftsByOnePixelWithWrapAround)
 {
     using L = TypeParam;
@@ -75,6 +67,9 @@ TYPED_TEST(RotationsTest, RotationsRestoreThePictureWhenNoColourRepeats)
         EXPECT_NE(icon, picture) << tc.name;
         tc.inverse(icon);
         EXPECT_EQ(icon, picture) << tc.name << " then back";
+        // A full cycle in each direction of movement; the mirrored ones add nothing.
+        if (tc.rotate != &RotateLeft<L> && tc.rotate != &RotateUp<L>)
+            continue;
         for (int k = 0; k < L::IconSize; ++k)
             tc.rotate(icon);
         EXPECT_EQ(icon, picture) << tc.name << " IconSize times";

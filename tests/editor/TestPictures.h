@@ -61,6 +61,17 @@ Icon_Record<L> DistinctPaletteIcon(std::mt19937& random)
     return icon;
 }
 
+// A picture over a palette of distinct colours whose rasters, fill bytes included, are
+// random bytes.
+template <class L>
+Icon_Record<L> RandomPicture(std::mt19937& random)
+{
+    Icon_Record<L> icon = DistinctPaletteIcon<L>(random);
+    for (int i = L::XorOffset; i < L::IconFileSize; ++i)
+        icon.Bytes[i] = std::uint8_t(random());
+    return icon;
+}
+
 // Every pixel takes one of `states` (index, transparency) at random.
 template <class L>
 void Scatter(Icon_Record<L>& icon, std::mt19937& random, const std::vector<PixelState>& states)
