@@ -99,8 +99,9 @@ TEST(CheckBox, EveryStyleShowsItsShapes)
         EXPECT_EQ(box->BoxPart()->Shape(), c.unchecked) << c.type;
         const int inkUnchecked = PixelsOfColour(box->BoxPart(), Qt::black);
         EXPECT_GT(inkChecked, inkUnchecked) << c.type << ": the checked shape shows more ink";
-        if (c.unchecked == CheckBoxShape::None)
+        if (c.unchecked == CheckBoxShape::None) {
             EXPECT_EQ(inkUnchecked, 0) << c.type;
+        }
     }
 }
 

@@ -57,8 +57,9 @@ TEST(Glyphs, EveryValueLoadsASixteenColourStripOfTwoEqualFrames)
         EXPECT_EQ(glyph.colorCount(), 16) << name;
         EXPECT_EQ(glyph.width() % 2, 0) << name;
         const std::set<std::string> exceptions = {"None", "Arrow_D_Short", "Arrow_U_Short", "Font_Underln", "WideMulti"};
-        if (!exceptions.count(name))
+        if (!exceptions.count(name)) {
             EXPECT_TRUE(usual.count({glyph.width(), glyph.height()})) << name;
+        }
     }
 }
 
