@@ -1,7 +1,5 @@
 #include "platform/HintWindow.h"
 
-#include "TestApplication.h"
-
 #include <QApplication>
 #include <QTest>
 #include <QHelpEvent>
@@ -34,7 +32,7 @@ class HintWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        hints_ = &InstallHintWindow(testutil::TestApplication<QApplication>());
+        hints_ = &InstallHintWindow(*qApp);
         hints_->setHintsShown(true);
         target_ = std::make_unique<HintTarget>();
         target_->setToolTip(QStringLiteral("\rDraw Individual Pixels\r"));
