@@ -15,8 +15,13 @@ void ApplyFontRecord(TColoredFont* font, const TFontRecord& record)
     if (record.Size > 0)
         font->Font.setPointSize(record.Size);
     font->Color = record.Color;
-    font->Font.setBold(record.Style.testFlag(FontStyle::Bold));
-    font->Font.setItalic(record.Style.testFlag(FontStyle::Italic));
-    font->Font.setUnderline(record.Style.testFlag(FontStyle::Underline));
-    font->Font.setStrikeOut(record.Style.testFlag(FontStyle::StrikeOut));
+    ApplyFontStyles(font->Font, record.Style);
+}
+
+void ApplyFontStyles(QFont& font, FontStyles styles)
+{
+    font.setBold(styles.testFlag(FontStyle::Bold));
+    font.setItalic(styles.testFlag(FontStyle::Italic));
+    font.setUnderline(styles.testFlag(FontStyle::Underline));
+    font.setStrikeOut(styles.testFlag(FontStyle::StrikeOut));
 }

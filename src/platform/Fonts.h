@@ -33,5 +33,8 @@ struct TColoredFont
 // set: every font covers what its face covers. A size below 1 keeps Qt's default size.
 TColoredFont MakeFont(const QString& name, FontStyles style, int size, TColor color);
 
+// Makes the font bold, italic, underlined and struck out exactly as the set says.
+void ApplyFontStyles(QFont& font, FontStyles styles);
+
 // Sets the font's name, size, colour and style from the record; nothing when font is null.
 void ApplyFontRecord(TColoredFont* font, const TFontRecord& record);

@@ -60,6 +60,11 @@ ScopedApplicationPrinter::~ScopedApplicationPrinter()
     substitutePrinter = previous_;
 }
 
+bool PrinterInstalled()
+{
+    return !ApplicationPrinter().printerNames().isEmpty();
+}
+
 QStringList SortedPrinterNames(const TPrinterDevice& printer)
 {
     QStringList names = printer.printerNames();

@@ -94,6 +94,9 @@ private:
     TPrinterDevice* previous_;
 };
 
+// Whether at least one printer is installed (on the application printer).
+bool PrinterInstalled();
+
 // The installed printers' names, sorted without regard to case by the locale's collation
 // (names equal but for case keep their order). Empty when there are none.
 QStringList SortedPrinterNames(const TPrinterDevice& printer);

@@ -77,12 +77,16 @@ TEST(ApplicationPrinterTest, ASubstituteAnswersForTheApplicationWhileItLives)
     {
         const ScopedApplicationPrinter substitute(fake);
         EXPECT_EQ(&ApplicationPrinter(), &fake);
+        EXPECT_TRUE(PrinterInstalled());
         EXPECT_EQ(SortedPrinterNames(), (QStringList{QStringLiteral("eta"), QStringLiteral("Zeta")}));
         EXPECT_TRUE(PrinterCapabilities().Valid);
         fake.failQueries = true;
         EXPECT_FALSE(PrinterCapabilities().Valid);
     }
     EXPECT_EQ(&ApplicationPrinter(), real);
+    FakePrinter none;
+    const ScopedApplicationPrinter substitute(none);
+    EXPECT_FALSE(PrinterInstalled());
 }
 
 TEST(FakePrinterTest, PagesAreImagesOfThePrintableArea)
