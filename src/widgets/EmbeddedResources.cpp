@@ -2,6 +2,8 @@
 
 #include "widgets/detail/WidgetMath.h"
 
+#include "common/Numbers.h"
+
 #include <QFile>
 
 // The resources of a static library must be registered by hand before their first use.
@@ -228,8 +230,8 @@ QImage LoadGlyphScaled(Defined_Resource value, int percent)
 {
     const QImage stored = LoadGlyph(value);
     const double factor = percent / 100.0;
-    const int width = widgetmath::MaxOf(2, widgetmath::RoundHalfEven(factor * stored.width()));
-    const int height = widgetmath::MaxOf(2, widgetmath::RoundHalfEven(factor * stored.height()));
+    const int width = MaxOf(2, widgetmath::RoundHalfEven(factor * stored.width()));
+    const int height = MaxOf(2, widgetmath::RoundHalfEven(factor * stored.height()));
     return stored.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 

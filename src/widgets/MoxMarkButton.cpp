@@ -2,6 +2,8 @@
 
 #include "widgets/detail/WidgetMath.h"
 
+#include "common/Numbers.h"
+
 #include <QFontInfo>
 #include <QPainter>
 
@@ -27,7 +29,7 @@ void TMoxMarkButton::paintEvent(QPaintEvent* event)
     const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     // The symbol character's size follows the font: about half the em for an arrow.
     const int em = QFontInfo(font()).pixelSize();
-    const int half = widgetmath::MaxOf(2, widgetmath::RoundHalfEven(em * 0.25));
+    const int half = MaxOf(2, widgetmath::RoundHalfEven(em * 0.25));
     const QPoint centre(width() / 2, height() / 2);
     // A pressed speed button shows its face one pixel down and right.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
@@ -55,7 +57,7 @@ void TMoxMarkButton::paintEvent(QPaintEvent* event)
         break;
     }
     case Mark::Corner: {
-        const int radius = widgetmath::MaxOf(2, widgetmath::RoundHalfEven(em * 0.2));
+        const int radius = MaxOf(2, widgetmath::RoundHalfEven(em * 0.2));
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.setRenderHint(QPainter::Antialiasing, true);

@@ -2,11 +2,13 @@
 
 #include "widgets/MoxZoomBitBtn.h"
 #include "widgets/MoxZoomScrollBase.h"
-#include "widgets/detail/ScreenPlacement.h"
 #include "widgets/detail/WidgetMath.h"
 
+#include "common/Numbers.h"
+#include "common/Placement.h"
 #include "platform/ModalSeam.h"
-#include "platform/PrinterPresence.h"
+#include "platform/Printer.h"
+#include "platform/Screens.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -88,7 +90,7 @@ TForm_Popup::TForm_Popup(QWidget* parent)
 
 void TForm_Popup::SetZoom(int value)
 {
-    zoom_ = widgetmath::MaxOf(100, value);
+    zoom_ = MaxOf(100, value);
     const double f = zoom_ / 100.0;
     QFont textFont = text_->font();
     textFont.setPointSize(RoundHalfEven(f * baseFontSize_));
@@ -135,7 +137,7 @@ void TForm_Popup::LayOutButtons()
 void TForm_Popup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    move(screenplacement::PlaceLeft(width(), 1, -1), screenplacement::PlaceTop(height(), 1, -1));
+    move(PlaceLeft(width(), PlaceCentred, -1), PlaceTop(height(), PlaceCentred, -1));
     Button_OK()->setFocus();
 }
 
@@ -150,7 +152,7 @@ void TForm_Popup::ArrangeParts()
     const int headerHeight = header_->height();
     header_->setGeometry(0, 0, width(), headerHeight);
     status_->setGeometry(0, height() - status_->height(), width(), status_->height());
-    text_->setGeometry(0, headerHeight, width(), widgetmath::MaxOf(0, height() - headerHeight - status_->height()));
+    text_->setGeometry(0, headerHeight, width(), MaxOf(0, height() - headerHeight - status_->height()));
 }
 
 void TForm_Popup::SetFontName(const QString& name)
@@ -164,14 +166,14 @@ void TForm_Popup::SetFontSize(int points)
 {
     baseFontSize_ = points;
     QFont textFont = text_->font();
-    textFont.setPointSize(widgetmath::MaxOf(1, points * zoom_ / 100));
+    textFont.setPointSize(MaxOf(1, points * zoom_ / 100));
     text_->setFont(textFont);
 }
 
-void TForm_Popup::SetFontStyle(fontstyle::Styles styles)
+void TForm_Popup::SetFontStyle(FontStyles styles)
 {
     QFont textFont = text_->font();
-    fontstyle::ApplyStyles(textFont, styles);
+    ApplyFontStyles(textFont, styles);
     text_->setFont(textFont);
 }
 
@@ -193,17 +195,17 @@ void TForm_Popup::SizeTo(int width, int height)
 {
     setWindowState(Qt::WindowNoState);
     resize(width, height);
-    move(screenplacement::PlaceLeft(this->width(), 1, -1), screenplacement::PlaceTop(this->height(), 1, -1));
+    move(PlaceLeft(this->width(), PlaceCentred, -1), PlaceTop(this->height(), PlaceCentred, -1));
 }
 
 void TForm_Popup::SizeToLarge()
 {
-    SizeTo(screenplacement::MonitorWidth(-1) * 7 / 8, screenplacement::MonitorHeight(-1) * 7 / 8);
+    SizeTo(MonitorWidth(-1) * 7 / 8, MonitorHeight(-1) * 7 / 8);
 }
 
 void TForm_Popup::SizeToHalf()
 {
-    SizeTo(screenplacement::MonitorWidth(-1) / 2, screenplacement::MonitorHeight(-1) / 2);
+    SizeTo(MonitorWidth(-1) / 2, MonitorHeight(-1) / 2);
 }
 
 void TForm_Popup::OKClick()
@@ -247,7 +249,7 @@ void TMoxPopupDialog::ShowText(const QString& text, bool showPrint, const QStrin
     form_->ShowText(text, showPrint, title, zoom);
 }
 
-void TMoxPopupDialog::SetFont(const QString& name, int size, fontstyle::Styles styles, TColor fontColor,
+void TMoxPopupDialog::SetFont(const QString& name, int size, FontStyles styles, TColor fontColor,
                               TColor backColor)
 {
     form_->SetFontName(name);

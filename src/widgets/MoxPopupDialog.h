@@ -1,8 +1,7 @@
 #pragma once
 
-#include "widgets/detail/FontStyles.h"
-
 #include "platform/Color.h"
+#include "platform/Fonts.h"
 
 #include <QDialog>
 #include <QObject>
@@ -42,7 +41,7 @@ public:
     void SetFontName(const QString& name);
     // BaseFontSize := points; the text's size points * Zoom div 100.
     void SetFontSize(int points);
-    void SetFontStyle(fontstyle::Styles styles);
+    void SetFontStyle(FontStyles styles);
     void SetFontColor(TColor color);
     void SetBackColor(TColor color);
 
@@ -98,7 +97,7 @@ public:
     // See TForm_Popup::ShowText. The modal result is not passed back.
     void ShowText(const QString& text, bool showPrint, const QString& title, int zoom);
     // SetFontName, SetFontSize, SetFontStyle, SetFontColor and SetBackColor, in that order.
-    void SetFont(const QString& name, int size, fontstyle::Styles styles, TColor fontColor, TColor backColor);
+    void SetFont(const QString& name, int size, FontStyles styles, TColor fontColor, TColor backColor);
     void SizeToLarge();
     void SizeToHalf();
     void RestoreNormal();

@@ -3,6 +3,8 @@
 #include "widgets/MoxZoomScrollBase.h"
 #include "widgets/detail/WidgetMath.h"
 
+#include "common/Numbers.h"
+
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +13,6 @@
 #include <cmath>
 #include <numbers>
 
-using widgetmath::MaxOf;
 using widgetmath::RoundHalfEven;
 
 CheckBoxShape ShapeFor(CheckBox_Type type, bool checked)

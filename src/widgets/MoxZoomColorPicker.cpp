@@ -1,15 +1,12 @@
 #include "widgets/MoxZoomColorPicker.h"
 
-#include "widgets/detail/WidgetMath.h"
-
+#include "common/Colors.h"
+#include "common/Numbers.h"
 #include "history/Allocations.h"
 #include "history/UnitRegistrations.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-using widgetmath::ClampTo;
-using widgetmath::MaxOf;
 
 TMoxSwatchImage::TMoxSwatchImage(QWidget* parent)
     : QWidget(parent)
@@ -199,7 +196,7 @@ void TMoxZoomColorPicker::Repaint()
         painter.fillRect(x0, y0, s + 1, s + 1, Qt::black);
         painter.fillRect(x0 + 1, y0 + 1, s - 1, s - 1, c);
 
-        const QColor mark = widgetmath::GreyLevel(palette_[static_cast<std::size_t>(k)]) > 128 ? Qt::black : Qt::white;
+        const QColor mark = GreyLevel(palette_[static_cast<std::size_t>(k)]) > 128 ? Qt::black : Qt::white;
         QPen pen(mark, 2);
         pen.setJoinStyle(Qt::MiterJoin);
         if (k == selectedLeftIndex_ && allowLeftClick_ && r > 0) {

@@ -3,13 +3,11 @@
 #include "widgets/MoxMarkButton.h"
 #include "widgets/detail/WidgetMath.h"
 
+#include "common/Numbers.h"
 #include "history/Allocations.h"
 #include "history/UnitRegistrations.h"
 
 #include <QMouseEvent>
-
-using widgetmath::MaxOf;
-using widgetmath::MinOf;
 
 namespace {
 

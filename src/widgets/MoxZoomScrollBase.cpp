@@ -2,6 +2,7 @@
 
 #include "widgets/detail/WidgetMath.h"
 
+#include "common/Numbers.h"
 #include "history/Allocations.h"
 #include "history/UnitRegistrations.h"
 
@@ -36,18 +37,18 @@ TMoxZoomScrollBase::~TMoxZoomScrollBase()
 
 void TMoxZoomScrollBase::SetZoom(int value)
 {
-    zoom_ = widgetmath::MaxOf(100, value);
+    zoom_ = MaxOf(100, value);
 }
 
 void TMoxZoomScrollBase::SetBaseSize(int value)
 {
-    baseSize_ = widgetmath::MaxOf(20, value);
+    baseSize_ = MaxOf(20, value);
     TMoxZoomScrollBase::SetZoom(zoom_);
 }
 
 void TMoxZoomScrollBase::SetBaseFontSize(int value)
 {
-    baseFontSize_ = widgetmath::MaxOf(10, value);
+    baseFontSize_ = MaxOf(10, value);
     TMoxZoomScrollBase::SetZoom(zoom_);
 }
 

@@ -37,7 +37,7 @@ void ShowPopupMessage(const QString& text, bool showPrint, const QString& title,
         popup->ShowText(text, showPrint, title, zoom);
 }
 
-void SetPopupFont(const QString& name, int size, fontstyle::Styles styles, TColor fontColor, TColor backColor)
+void SetPopupFont(const QString& name, int size, FontStyles styles, TColor fontColor, TColor backColor)
 {
     if (TMoxPopupDialog* popup = SharedPopup())
         popup->SetFont(name, size, styles, fontColor, backColor);
@@ -63,7 +63,7 @@ void SizePopupHalf()
 
 void SetupSharedPopup(int zoom, bool half)
 {
-    SetPopupFont(QStringLiteral("Courier New"), 12, fontstyle::Bold, StandardColor::Black, ButtonFaceColor());
+    SetPopupFont(QStringLiteral("Courier New"), 12, FontStyle::Bold, StandardColor::Black, ButtonFaceColor());
     SetPopupZoom(zoom);
     if (half)
         SizePopupHalf();

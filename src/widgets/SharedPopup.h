@@ -15,7 +15,7 @@ bool PopupAvailable();
 // Shows the text modally. Callers pass showPrint true and zoom -1 (keep the zoom); the title
 // names the document when the text is printed.
 void ShowPopupMessage(const QString& text, bool showPrint, const QString& title, int zoom);
-void SetPopupFont(const QString& name, int size, fontstyle::Styles styles, TColor fontColor, TColor backColor);
+void SetPopupFont(const QString& name, int size, FontStyles styles, TColor fontColor, TColor backColor);
 void SetPopupZoom(int percent);
 void SizePopupLarge();
 void SizePopupHalf();

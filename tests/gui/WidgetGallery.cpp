@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     form.SetZoom(zoom);
     form.SetFontName(QStringLiteral("Courier New"));
     form.SetFontSize(12);
-    form.SetFontStyle(fontstyle::Bold);
+    form.SetFontStyle(FontStyle::Bold);
     form.Memo_Text()->setPlainText(QStringLiteral("Icon file: /home/user/icons/app.ico\nColours: 16\nSize: 32x32"));
     form.setWindowTitle(QStringLiteral("Show Message"));
     form.LayOutButtons();

@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 #include "platform/FileSystemError.h"
 #include "platform/ModalSeam.h"
-#include "platform/PrinterPresence.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -132,16 +131,4 @@ TEST(TopLevelErrorHandler, CatchesWhatAPointerHandlerRaises)
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(recorder.texts, QStringList{QStringLiteral("Cannot write \"/x\": Disk full")});
-}
-
-TEST(PrinterPresence, ATestCanSubstituteTheAnswer)
-{
-    const bool system = PrinterInstalled();
-    {
-        const ScopedPrinterPresence none(false);
-        EXPECT_FALSE(PrinterInstalled());
-        const ScopedPrinterPresence one(true);
-        EXPECT_TRUE(PrinterInstalled());
-    }
-    EXPECT_EQ(PrinterInstalled(), system);
 }

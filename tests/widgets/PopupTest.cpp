@@ -3,7 +3,9 @@
 #include "widgets/SharedPopup.h"
 
 #include "platform/ModalSeam.h"
-#include "platform/PrinterPresence.h"
+#include "platform/Printer.h"
+
+#include "FakePrinter.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -191,13 +193,15 @@ TEST(Popup, CopyWithASelectionCopiesOnlyItAndKeepsIt)
 TEST(Popup, PrintIsEnabledOnlyWithAPrinter)
 {
     {
-        const ScopedPrinterPresence none(false);
+        testutil::FakePrinter none;
+        const ScopedApplicationPrinter substitute(none);
         TMoxPopupDialog popup;
         EXPECT_FALSE(popup.Form().Button_Print()->isEnabled());
         PopupAnswer answer([](TForm_Popup& form) { EXPECT_TRUE(form.Button_Print()->isVisible()) << "shown, disabled"; });
         popup.ShowText(QStringLiteral("x"), true, QString(), -1);
     }
-    const ScopedPrinterPresence one(true);
+    testutil::FakePrinter one({QStringLiteral("Office")});
+    const ScopedApplicationPrinter substitute(one);
     TMoxPopupDialog popup;
     EXPECT_TRUE(popup.Form().Button_Print()->isEnabled());
 }
@@ -214,7 +218,7 @@ TEST(Popup, FontsFollowSetFontAndTheZoom)
 {
     TMoxPopupDialog popup;
     popup.SetZoom(150);
-    popup.SetFont(QStringLiteral("Courier New"), 11, fontstyle::Bold | fontstyle::Italic, MakeColor(0, 0, 128),
+    popup.SetFont(QStringLiteral("Courier New"), 11, FontStyle::Bold | FontStyle::Italic, MakeColor(0, 0, 128),
                   MakeColor(255, 255, 224));
     const QPlainTextEdit* text = popup.Form().Memo_Text();
     EXPECT_EQ(text->font().family(), QStringLiteral("Courier New"));
