@@ -1,8 +1,13 @@
 #pragma once
 
+#include "editor/GridRenderer.h"
+#include "editor/IconPalette.h"
 #include "editor/NewDocument.h"
+#include "graphicsio/ExportFile.h"
+#include "icon/IconBitmap.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
+#include "tool/ExportArguments.h"
 #include "tool/ToolIo.h"
 
 #include <QStringList>
@@ -44,6 +49,34 @@ std::optional<int> RunNew(const QStringList& args)
     return ToolExit::Success;
 }
 
+// export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]: the
+// actual-size image over the background, or the enlarged image with cells of N pixels, as
+// the editor's export commands write it: with the icon's palette and colour count.
+template <class L>
+std::optional<int> RunExport(const QStringList& args)
+{
+    const std::optional<ExportArguments> arguments = ParseExportArguments(args);
+    if (!arguments)
+        return std::nullopt;
+    Icon_Record<L> icon;
+    const QString error = ReadIconFile(arguments->IconPath, icon);
+    if (!error.isEmpty()) {
+        WriteText(stderr, error + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    QImage bitmap;
+    if (arguments->CellSize)
+        DrawEnlargedImage(bitmap, icon, *arguments->CellSize, arguments->ShowGrid);
+    else
+        bitmap = IconToBitmap(icon, arguments->Background);
+    const QString refusal = ExportBitmap(bitmap, arguments->OutputPath, PaletteOfIcon(icon), L::IconColors);
+    if (!refusal.isEmpty()) {
+        WriteText(stderr, refusal + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    return ToolExit::Success;
+}
+
 template <class L>
 std::optional<int> RunToolCommand(const QString& command, const QStringList& args)
 {
@@ -51,5 +84,7 @@ std::optional<int> RunToolCommand(const QString& command, const QStringList& arg
         return RunStatus<L>(args);
     if (command == QStringLiteral("new"))
         return RunNew<L>(args);
+    if (command == QStringLiteral("export"))
+        return RunExport<L>(args);
     return std::nullopt;
 }

@@ -17,6 +17,13 @@ VARIANT is one of 16x16_2 16x16_16 16x16_256 32x32_2 32x32_16 48x48_2 48x48_16
 commands:
   status ICON.ico   print the status report of the icon (as "Show Icon Status")
   new OUT.ico       write the icon that "New" makes
+  export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]
+                    write the icon as the editor exports it, with its palette and
+                    colour count, as a BMP or GIF file by the extension (any case):
+                    the actual-size image, transparent pixels over the background
+                    (default #F0F0F0, the button face); or with --cell N (1 to 128)
+                    the enlarged image with cells of N pixels, with the grid unless
+                    --no-grid
 )";
 
 int UsageError()

@@ -1,0 +1,223 @@
+#include "graphicsio/GifWriter.h"
+
+#include "graphicsio/ByteOutput.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystemError.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Bits per colour-table index: the smallest b from 1 to 8 with 2^b >= colours.
+int TableBitsFor(int colors)
+{
+    int bits = 1;
+    while ((1 << bits) < colors)
+        ++bits;
+    return bits;
+}
+
+// The LZW coder of one image: variable-width codes from minimum code size + 1 bits up to
+// 12, a dictionary of (prefix code, index) pairs in a 5003-slot open-addressing table with
+// a double-hashing step, and a clear code as soon as code 4096 would be needed. Codes are
+// packed least significant bit first into sub-blocks of up to 255 bytes.
+class TLzwCoder
+{
+public:
+    TLzwCoder(int minimumCodeSize, TByteOutput& out)
+        : minimumCodeSize_(minimumCodeSize)
+        , clearCode_(1 << minimumCodeSize)
+        , endCode_(clearCode_ + 1)
+        , out_(out)
+    {
+        ResetDictionary();
+        Emit(clearCode_);
+    }
+
+    void Begin(int index) { prefix_ = index; }
+
+    void Add(int index)
+    {
+        const std::uint32_t key = (std::uint32_t(index) << 16) | std::uint32_t(prefix_);
+        int slot = ((index << 4) ^ prefix_) % Slots;
+        const int step = slot == 0 ? 1 : Slots - slot;
+        while (codes_[slot] != 0 && keys_[slot] != key) {
+            slot -= step;
+            if (slot < 0)
+                slot += Slots;
+        }
+        if (codes_[slot] != 0) {
+            prefix_ = codes_[slot];
+            return;
+        }
+        codes_[slot] = std::int16_t(nextCode_);
+        keys_[slot] = key;
+        Emit(prefix_);
+        prefix_ = index;
+        if (++nextCode_ > widthLimit_) {
+            if (width_ == 12) {
+                Emit(clearCode_);
+                ResetDictionary();
+            } else {
+                ++width_;
+                widthLimit_ *= 2;
+            }
+        }
+    }
+
+    void Finish()
+    {
+        Emit(prefix_);
+        Emit(endCode_);
+        if (bitCount_ > 0)
+            PutByte(std::uint8_t(accumulator_));
+        if (block_[0] > 0)
+            WriteBlock();
+    }
+
+private:
+    static constexpr int Slots = 5003;
+
+    void ResetDictionary()
+    {
+        width_ = minimumCodeSize_ + 1;
+        nextCode_ = clearCode_ + 2;
+        widthLimit_ = 1 << width_;
+        codes_.fill(0);
+    }
+
+    void Emit(int code)
+    {
+        accumulator_ |= std::uint32_t(code) << bitCount_;
+        bitCount_ += width_;
+        while (bitCount_ >= 8) {
+            PutByte(std::uint8_t(accumulator_));
+            accumulator_ >>= 8;
+            bitCount_ -= 8;
+        }
+    }
+
+    void PutByte(std::uint8_t byte)
+    {
+        if (block_[0] == 255)
+            WriteBlock();
+        block_[++block_[0]] = byte;
+    }
+
+    // The length byte (block_[0]) and the bytes behind it.
+    void WriteBlock()
+    {
+        out_.append(block_.data(), 1 + block_[0]);
+        block_[0] = 0;
+    }
+
+    const int minimumCodeSize_;
+    const int clearCode_;
+    const int endCode_;
+    TByteOutput& out_;
+    int width_ = 0;
+    int nextCode_ = 0;
+    int widthLimit_ = 0;
+    int prefix_ = 0;
+    std::uint32_t accumulator_ = 0;
+    int bitCount_ = 0;
+    std::array<std::uint8_t, 256> block_{};
+    std::array<std::int16_t, Slots> codes_{}; // 0: empty
+    std::array<std::uint32_t, Slots> keys_{}; // index << 16 | prefix
+};
+
+} // namespace
+
+void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray& palette,
+               const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out)
+{
+    const int width = mapped.width();
+    const int height = mapped.height();
+    const int colors = search.Count();
+    const int bits = TableBitsFor(colors);
+
+    out.append(options.Transparent ? "GIF89a" : "GIF87a", 6);
+    out.appendLE16(std::uint32_t(width));
+    out.appendLE16(std::uint32_t(height));
+    out.append(std::uint8_t(0x80 + 16 * (bits - 1) + (bits - 1)));
+    out.append(std::uint8_t(0)); // background colour index
+    out.append(std::uint8_t(0)); // pixel aspect ratio
+    for (int i = 0; i < (1 << bits); ++i) {
+        const TColor c = i < colors ? palette[i] : 0;
+        const std::uint8_t rgb[3] = {std::uint8_t(RedOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(BlueOf(c))};
+        out.append(rgb, 3);
+    }
+
+    if (options.Transparent) {
+        const std::uint8_t extension[8] = {0x21, 0xF9, 0x04, 0x01, 0, 0,
+                                           std::uint8_t(search.NearestIndexOfColor(options.TransparentColor)), 0};
+        out.append(extension, 8);
+    }
+
+    const int minimumCodeSize = std::max(bits, 2);
+    out.append(std::uint8_t(0x2C));
+    out.appendLE16(0);
+    out.appendLE16(0);
+    out.appendLE16(std::uint32_t(width));
+    out.appendLE16(std::uint32_t(height));
+    out.append(std::uint8_t(options.Interlaced ? 0x40 : 0x00));
+    out.append(std::uint8_t(minimumCodeSize));
+
+    TLzwCoder coder(minimumCodeSize, out);
+    struct Pass
+    {
+        int first, step;
+    };
+    static constexpr Pass progressive[] = {{0, 1}};
+    static constexpr Pass interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    const Pass* passes = options.Interlaced ? interlaced : progressive;
+    const int passCount = options.Interlaced ? 4 : 1;
+    bool first = true;
+    int rowsBegun = 0;
+    for (int p = 0; p < passCount; ++p) {
+        for (int y = passes[p].first; y < height; y += passes[p].step) {
+            ++rowsBegun;
+            if (progressEvent)
+                progressEvent(static_cast<int>(qint64(rowsBegun) * 100 / height));
+            const uchar* pixel = mapped.constScanLine(y);
+            int x = 0;
+            if (first) {
+                coder.Begin(search.NearestIndex(ReadTriple(pixel)));
+                first = false;
+                x = 1;
+                pixel += 3;
+            }
+            for (; x < width; ++x, pixel += 3)
+                coder.Add(search.NearestIndex(ReadTriple(pixel)));
+        }
+    }
+    coder.Finish();
+    out.append(std::uint8_t(0x00)); // block terminator
+    out.append(std::uint8_t(0x3B)); // trailer
+}
+
+void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
+                     bool dither, const GifOptions& options, const ProgressEvent& progressEvent)
+{
+    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
+        return;
+    if (bitmap.width() > 0xFFFF || bitmap.height() > 0xFFFF)
+        throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
+                                   QStringLiteral("the image is larger than 65535 pixels, the most a GIF file can hold"));
+
+    const int colors = borrowed::ClampTo(2, 256, colorCount);
+    TPaletteSearch search(palette, colors);
+    if (progressEvent)
+        progressEvent(-1);
+    AtomicFile file(fileName);
+    QImage copy = bitmap.copy();
+    MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, colors, dither, progressEvent);
+    TByteOutput out(file);
+    EncodeGIF(copy, search, palette, options, progressEvent, out);
+    out.flush();
+    file.commit();
+    if (progressEvent)
+        progressEvent(100);
+}
