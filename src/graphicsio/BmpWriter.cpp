@@ -100,11 +100,12 @@ void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPale
         const std::uint8_t entry[4] = {std::uint8_t(BlueOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(RedOf(c)), 0};
         out.append(entry, 4);
     }
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width));
     for (int y = height - 1; y >= 0; --y) {
         std::fill(row.begin(), row.end(), std::uint8_t{0});
-        const uchar* pixel = image.constScanLine(y);
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            const int index = search.NearestIndex(ReadTriple(pixel));
+        search.NearestIndices(image.constScanLine(y), width, indices.data());
+        for (int x = 0; x < width; ++x) {
+            const int index = indices[std::size_t(x)];
             switch (bits) {
             case 1:
                 row[x / 8] |= std::uint8_t(index << (7 - x % 8));

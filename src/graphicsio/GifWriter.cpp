@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -33,44 +34,71 @@ public:
         , out_(out)
     {
         ResetDictionary();
-        Emit(clearCode_);
+        Emit(clearCode_, width_, accumulator_, bitCount_);
     }
 
     void Begin(int index) { prefix_ = index; }
 
-    void Add(int index)
+    // Codes the indices after those given before. The coder's state lives in locals here,
+    // so that the chain from one lookup to the next stays in registers.
+    void Add(const std::uint8_t* indices, int count)
     {
-        const std::uint32_t key = (std::uint32_t(index) << 16) | std::uint32_t(prefix_);
-        int slot = ((index << 4) ^ prefix_) % Slots;
-        const int step = slot == 0 ? 1 : Slots - slot;
-        while (codes_[slot] != 0 && keys_[slot] != key) {
-            slot -= step;
-            if (slot < 0)
-                slot += Slots;
-        }
-        if (codes_[slot] != 0) {
-            prefix_ = codes_[slot];
-            return;
-        }
-        codes_[slot] = std::int16_t(nextCode_);
-        keys_[slot] = key;
-        Emit(prefix_);
-        prefix_ = index;
-        if (++nextCode_ > widthLimit_) {
-            if (width_ == 12) {
-                Emit(clearCode_);
-                ResetDictionary();
-            } else {
-                ++width_;
-                widthLimit_ *= 2;
+        int prefix = prefix_, next = nextCode_, width = width_, bits = bitCount_;
+        std::uint64_t accumulator = accumulator_;
+        for (int i = 0; i < count; ++i) {
+            const int index = indices[i];
+            const std::uint32_t child = lastChild_[prefix];
+            if ((child >> 16) == std::uint32_t(index) + 1) {
+                prefix = int(child & 0xFFFF);
+                continue;
+            }
+            const std::uint32_t pair = (std::uint32_t(index) << 24) | (std::uint32_t(prefix) << 12);
+            // The first probe is ((index shl 4) xor prefix) mod 5003; index < 256 and
+            // prefix < 4096 keep the value below 4096, so the modulo is left out.
+            int slot = (index << 4) ^ prefix;
+            std::uint32_t entry = slots_[slot];
+            if (entry != 0 && (entry & ~CodeMask) != pair) {
+                const int step = slot == 0 ? 1 : Slots - slot;
+                do {
+                    slot -= step;
+                    if (slot < 0)
+                        slot += Slots;
+                    entry = slots_[slot];
+                } while (entry != 0 && (entry & ~CodeMask) != pair);
+            }
+            if (entry != 0) {
+                prefix = int(entry & CodeMask);
+                continue;
+            }
+            // Code 4096 is followed at once by a clear code; nothing can look it up.
+            if (next < 4096) {
+                slots_[slot] = pair | std::uint32_t(next);
+                lastChild_[prefix] = ((std::uint32_t(index) + 1) << 16) | std::uint32_t(next);
+            }
+            Emit(prefix, width, accumulator, bits);
+            prefix = index;
+            if (++next > (1 << width)) {
+                if (width == 12) {
+                    Emit(clearCode_, width, accumulator, bits);
+                    ResetDictionary();
+                    next = nextCode_;
+                    width = width_;
+                } else {
+                    ++width;
+                }
             }
         }
+        prefix_ = prefix;
+        nextCode_ = next;
+        width_ = width;
+        accumulator_ = accumulator;
+        bitCount_ = bits;
     }
 
     void Finish()
     {
-        Emit(prefix_);
-        Emit(endCode_);
+        Emit(prefix_, width_, accumulator_, bitCount_);
+        Emit(endCode_, width_, accumulator_, bitCount_);
         if (bitCount_ > 0)
             PutByte(std::uint8_t(accumulator_));
         if (block_[0] > 0)
@@ -79,23 +107,26 @@ public:
 
 private:
     static constexpr int Slots = 5003;
+    static constexpr std::uint32_t CodeMask = 0xFFF;
 
     void ResetDictionary()
     {
         width_ = minimumCodeSize_ + 1;
         nextCode_ = clearCode_ + 2;
-        widthLimit_ = 1 << width_;
-        codes_.fill(0);
+        slots_.fill(0);
+        lastChild_.fill(0);
     }
 
-    void Emit(int code)
+    // Appends the code's width bits above the bits waiting in the accumulator and puts out
+    // every whole byte.
+    void Emit(int code, int width, std::uint64_t& accumulator, int& bits)
     {
-        accumulator_ |= std::uint32_t(code) << bitCount_;
-        bitCount_ += width_;
-        while (bitCount_ >= 8) {
-            PutByte(std::uint8_t(accumulator_));
-            accumulator_ >>= 8;
-            bitCount_ -= 8;
+        accumulator |= std::uint64_t(code) << bits;
+        bits += width;
+        while (bits >= 8) {
+            PutByte(std::uint8_t(accumulator));
+            accumulator >>= 8;
+            bits -= 8;
         }
     }
 
@@ -119,13 +150,17 @@ private:
     TByteOutput& out_;
     int width_ = 0;
     int nextCode_ = 0;
-    int widthLimit_ = 0;
     int prefix_ = 0;
-    std::uint32_t accumulator_ = 0;
+    std::uint64_t accumulator_ = 0;
     int bitCount_ = 0;
     std::array<std::uint8_t, 256> block_{};
-    std::array<std::int16_t, Slots> codes_{}; // 0: empty
-    std::array<std::uint32_t, Slots> keys_{}; // index << 16 | prefix
+    // Each slot: index << 24 | prefix << 12 | code, 0 when empty (codes start at 4).
+    std::array<std::uint32_t, Slots> slots_{};
+    // In front of the table, by prefix code: the entry added last with that prefix, as
+    // (index + 1) << 16 | code, 0 for none. Runs of one colour look up just that entry next,
+    // and find it here without probing. Every entry found here is also in the table, so the
+    // codes are the table's.
+    std::array<std::uint32_t, 4096> lastChild_{};
 };
 
 } // namespace
@@ -174,6 +209,7 @@ void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray
     static constexpr Pass interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
     const Pass* passes = options.Interlaced ? interlaced : progressive;
     const int passCount = options.Interlaced ? 4 : 1;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
     bool first = true;
     int rowsBegun = 0;
     for (int p = 0; p < passCount; ++p) {
@@ -181,16 +217,14 @@ void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray
             ++rowsBegun;
             if (progressEvent)
                 progressEvent(static_cast<int>(qint64(rowsBegun) * 100 / height));
-            const uchar* pixel = mapped.constScanLine(y);
-            int x = 0;
+            search.NearestIndices(mapped.constScanLine(y), width, row.data());
             if (first) {
-                coder.Begin(search.NearestIndex(ReadTriple(pixel)));
+                coder.Begin(row[0]);
+                coder.Add(row.data() + 1, width - 1);
                 first = false;
-                x = 1;
-                pixel += 3;
+            } else {
+                coder.Add(row.data(), width);
             }
-            for (; x < width; ++x, pixel += 3)
-                coder.Add(search.NearestIndex(ReadTriple(pixel)));
         }
     }
     coder.Finish();

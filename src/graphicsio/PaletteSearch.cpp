@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 using borrowed::ColorTriple;
 
@@ -15,11 +16,6 @@ int SquaredDistance(const ColorTriple& a, const ColorTriple& b)
     return red * red + green * green + blue * blue;
 }
 
-std::uint32_t MemoKey(const ColorTriple& c)
-{
-    return (std::uint32_t(c.Red) | (std::uint32_t(c.Green) << 8) | (std::uint32_t(c.Blue) << 16)) + 1;
-}
-
 } // namespace
 
 TPaletteSearch::TPaletteSearch(const TPaletteArray& palette, int count)
@@ -29,7 +25,7 @@ TPaletteSearch::TPaletteSearch(const TPaletteArray& palette, int count)
     for (int i = 0; i < 256; ++i)
         triples_[i] = borrowed::ColorToTriple(palette_[i]);
     for (int i = 0; i < count_; ++i) {
-        entries_[i] = {palette_[i], triples_[i], static_cast<std::uint8_t>(i)};
+        order_[i] = static_cast<std::uint8_t>(i);
         position_[i] = static_cast<std::uint8_t>(i);
     }
 }
@@ -38,7 +34,7 @@ TPaletteSearch::~TPaletteSearch()
 {
     count_ = 0;
     palette_.fill(0);
-    entries_.fill(Entry{});
+    order_.fill(0);
     triples_.fill(ColorTriple{});
     ForgetAll();
 }
@@ -48,23 +44,12 @@ void TPaletteSearch::ForgetAll()
     memo_.fill(Candidates{});
     remembered_ = 0;
     tiesUsed_ = 0;
-    last_ = nullptr;
 }
 
-const TPaletteSearch::Candidates& TPaletteSearch::CandidatesFor(const ColorTriple& target)
+// A colour not seen before: the lowest-index entry of every colour at the smallest distance,
+// found in index order, remembered in the empty slot the probe ended at.
+TPaletteSearch::Candidates& TPaletteSearch::Remember(std::uint32_t slot, const ColorTriple& target)
 {
-    const std::uint32_t key = MemoKey(target);
-    if (last_ && last_->Key == key)
-        return *last_;
-
-    std::uint32_t slot = (key * 2654435761u) >> 20; // 12 bits: MemoSlots
-    while (memo_[slot].Key != 0 && memo_[slot].Key != key)
-        slot = (slot + 1) & (MemoSlots - 1);
-    if (memo_[slot].Key == key)
-        return *(last_ = &memo_[slot]);
-
-    // A colour not seen before: the lowest-index entry of every colour at the smallest
-    // distance, found in index order.
     std::array<std::uint8_t, 256> found;
     int foundCount = 0;
     int best = INT_MAX;
@@ -81,9 +66,10 @@ const TPaletteSearch::Candidates& TPaletteSearch::CandidatesFor(const ColorTripl
         }
     }
 
+    const std::uint32_t key = MemoKey(target);
     if (remembered_ >= MemoLimit || (foundCount > 1 && tiesUsed_ + foundCount > TieCapacity)) {
         ForgetAll();
-        slot = (key * 2654435761u) >> 20;
+        slot = HomeSlot(key);
     }
     Candidates& c = memo_[slot];
     c.Key = key;
@@ -96,26 +82,16 @@ const TPaletteSearch::Candidates& TPaletteSearch::CandidatesFor(const ColorTripl
         tiesUsed_ += foundCount;
     }
     ++remembered_;
-    return *(last_ = &c);
+    return c;
 }
 
-int TPaletteSearch::NearestIndex(const ColorTriple& target)
+int TPaletteSearch::FrontmostOfTies(const Candidates& c) const
 {
-    const Candidates& c = CandidatesFor(target);
-    int index = c.First;
-    if (c.Count > 1) {
-        const std::uint8_t* tie = ties_.data() + c.First;
-        index = tie[0];
-        for (int k = 1; k < c.Count; ++k)
-            if (position_[tie[k]] < position_[index])
-                index = tie[k];
-    }
-    const int at = position_[index];
-    if (at > 0) {
-        std::swap(entries_[at - 1], entries_[at]);
-        position_[entries_[at].Index] = static_cast<std::uint8_t>(at);
-        position_[index] = static_cast<std::uint8_t>(at - 1);
-    }
+    const std::uint8_t* tie = ties_.data() + c.First;
+    int index = tie[0];
+    for (int k = 1; k < c.Count; ++k)
+        if (position_[tie[k]] < position_[index])
+            index = tie[k];
     return index;
 }
 
@@ -124,9 +100,29 @@ int TPaletteSearch::NearestIndexOfColor(TColor color)
     return NearestIndex(borrowed::ColorToTriple(color));
 }
 
-ColorTriple TPaletteSearch::NearestTriple(const ColorTriple& target)
+void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t* indices)
 {
-    return triples_[NearestIndex(target)];
+    int x = 0;
+    while (x < count) {
+        const uchar* first = pixels + 3 * x;
+        const int index = NearestIndex(ReadTriple(first));
+        int end = x + 1;
+        for (const uchar* p = first + 3; end < count && p[0] == first[0] && p[1] == first[1] && p[2] == first[2];
+             p += 3)
+            ++end;
+        // Each repeated search moves the entry one place forward, until it is in front:
+        // together, the entries it passes each move one place back.
+        const int at = position_[index];
+        const int to = at - std::min(end - x - 1, at);
+        if (to < at) {
+            std::copy_backward(order_.begin() + to, order_.begin() + at, order_.begin() + at + 1);
+            order_[to] = static_cast<std::uint8_t>(index);
+            for (int p = to; p <= at; ++p)
+                position_[order_[p]] = static_cast<std::uint8_t>(p);
+        }
+        for (; x < end; ++x)
+            indices[x] = static_cast<std::uint8_t>(index);
+    }
 }
 
 void AddClampedByte(std::uint8_t& byte, int delta)
@@ -172,17 +168,23 @@ void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom
     TPaletteSearch search(palette, count);
     report(-1);
     const qint64 rows = qint64(bottom) - top + 1;
+    std::vector<std::uint8_t> indices;
     for (int y = top; y <= bottom; ++y) {
         report(static_cast<int>((qint64(y) - top + 1) * 100 / rows));
         uchar* row = bitmap.scanLine(y);
+        if (!dither) {
+            indices.resize(std::size_t(right - left + 1));
+            search.NearestIndices(row + 3 * left, right - left + 1, indices.data());
+            for (int x = left; x <= right; ++x)
+                WriteTriple(row + 3 * x, search.TripleOf(indices[std::size_t(x - left)]));
+            continue;
+        }
         uchar* below = y < bottom ? bitmap.scanLine(y + 1) : nullptr;
         for (int x = left; x <= right; ++x) {
             uchar* pixel = row + 3 * x;
             const ColorTriple old = ReadTriple(pixel);
             const ColorTriple now = search.NearestTriple(old);
             WriteTriple(pixel, now);
-            if (!dither)
-                continue;
             const int error[3] = {int(old.Red) - now.Red, int(old.Green) - now.Green, int(old.Blue) - now.Blue};
             if (x < right)
                 Diffuse(pixel + 3, error, 7);

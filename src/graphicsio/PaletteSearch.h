@@ -41,22 +41,37 @@ public:
 
     int Count() const { return count_; }
 
-    int NearestIndex(const borrowed::ColorTriple& target);
+    // Every pixel of an export is looked up here, so the common case (a colour met before
+    // with one possible answer) is inline.
+    int NearestIndex(const borrowed::ColorTriple& target)
+    {
+        const std::uint32_t key = MemoKey(target);
+        // The answer of the previous search holds for the same colour again: it moved
+        // forward, and so stays the frontmost of its candidates.
+        int index = lastIndex_;
+        if (key != lastKey_) {
+            const Candidates* c = Find(key, target);
+            index = c->Count == 1 ? c->First : FrontmostOfTies(*c);
+            lastKey_ = key;
+            lastIndex_ = index;
+        }
+        if (position_[index] > 0)
+            MoveForward(index);
+        return index;
+    }
     int NearestIndexOfColor(TColor color);
+    // NearestIndex of each of count pixels of a 24-bit row (blue, green, red), in order; a
+    // run of one colour is looked up once and the list moved as the searches would move it.
+    void NearestIndices(const uchar* pixels, int count, std::uint8_t* indices);
     // The palette colour at NearestIndex(target).
-    borrowed::ColorTriple NearestTriple(const borrowed::ColorTriple& target);
+    borrowed::ColorTriple NearestTriple(const borrowed::ColorTriple& target) { return triples_[NearestIndex(target)]; }
+    // The palette's colour at an index.
+    borrowed::ColorTriple TripleOf(int index) const { return triples_[index]; }
 
     // The palette index at a list position (0 to Count - 1): the list order, for tests.
-    int IndexAtPosition(int position) const { return entries_[position].Index; }
+    int IndexAtPosition(int position) const { return order_[position]; }
 
 private:
-    struct Entry
-    {
-        TColor Color = 0;
-        borrowed::ColorTriple Triple;
-        std::uint8_t Index = 0;
-    };
-
     // What a remembered colour can give: one palette index, or Count indices stored from
     // First on in ties_.
     struct Candidates
@@ -65,24 +80,53 @@ private:
         std::uint16_t First = 0;
         std::uint16_t Count = 0;
     };
-    static constexpr int MemoSlots = 4096;              // a power of two
-    static constexpr int MemoLimit = MemoSlots / 2;     // colours remembered before starting afresh
+    static constexpr int MemoSlots = 4096;          // a power of two
+    static constexpr int MemoLimit = MemoSlots / 2; // colours remembered before starting afresh
     static constexpr int TieCapacity = 4096;
 
-    const Candidates& CandidatesFor(const borrowed::ColorTriple& target);
+    static std::uint32_t MemoKey(const borrowed::ColorTriple& c)
+    {
+        return (std::uint32_t(c.Red) | (std::uint32_t(c.Green) << 8) | (std::uint32_t(c.Blue) << 16)) + 1;
+    }
+    static std::uint32_t HomeSlot(std::uint32_t key) { return (key * 2654435761u) >> 20; } // 12 bits
+
+    const Candidates* Find(std::uint32_t key, const borrowed::ColorTriple& target)
+    {
+        std::uint32_t slot = HomeSlot(key);
+        while (memo_[slot].Key != key) {
+            if (memo_[slot].Key == 0)
+                return &Remember(slot, target);
+            slot = (slot + 1) & (MemoSlots - 1);
+        }
+        return &memo_[slot];
+    }
+    Candidates& Remember(std::uint32_t slot, const borrowed::ColorTriple& target);
+    int FrontmostOfTies(const Candidates& c) const;
+    void MoveForward(int index)
+    {
+        const int at = position_[index];
+        const int passed = order_[at - 1];
+        order_[at - 1] = static_cast<std::uint8_t>(index);
+        order_[at] = static_cast<std::uint8_t>(passed);
+        position_[index] = static_cast<std::uint8_t>(at - 1);
+        position_[passed] = static_cast<std::uint8_t>(at);
+    }
     void ForgetAll();
 
     TPaletteArray palette_{};
-    std::array<Entry, 256> entries_{};
     int count_ = 0;
-    std::array<std::uint8_t, 256> position_{};     // list position of each palette index
-    std::array<borrowed::ColorTriple, 256> triples_{}; // by palette index
+    // The list: the palette index at each position, and the position of each index.
+    std::array<std::uint8_t, 256> order_{};
+    std::array<std::uint8_t, 256> position_{};
+    std::array<borrowed::ColorTriple, 256> triples_{}; // the palette's colours, by index
 
     std::array<Candidates, MemoSlots> memo_{};
     int remembered_ = 0;
     std::array<std::uint8_t, TieCapacity> ties_{};
     int tiesUsed_ = 0;
-    const Candidates* last_ = nullptr; // the slot of the previous search: runs of one colour are common
+    // The previous search: runs of one colour are common.
+    std::uint32_t lastKey_ = 0;
+    int lastIndex_ = 0;
 };
 
 // byte <- ClampByte(byte + delta)

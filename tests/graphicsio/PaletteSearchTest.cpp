@@ -123,6 +123,37 @@ TEST(PaletteSearchTest, GivesTheAnswersAndListOrderOfThePlainScan)
     }
 }
 
+// Whole rows at once: runs of one colour are looked up once, and the list moves as the
+// searches of the plain scan would move it.
+TEST(PaletteSearchTest, RowsGiveTheAnswersAndListOrderOfThePlainScan)
+{
+    std::mt19937 random(77);
+    for (const int count : {2, 16, 256}) {
+        TPaletteArray palette{};
+        for (TColor& c : palette)
+            c = MakeColor(int(random() % 4) * 80, int(random() % 4) * 80, int(random() % 4) * 80);
+        TPaletteSearch search(palette, count);
+        ReferenceSearch reference(palette, count);
+        for (int row = 0; row < 300; ++row) {
+            std::vector<uchar> pixels;
+            while (pixels.size() < 3 * 200) {
+                const TColor c = random() % 2 ? palette[random() % 256]
+                                              : MakeColor(int(random() % 256), int(random() % 256), int(random() % 256));
+                const int run = random() % 3 == 0 ? 1 : 1 + int(random() % 300); // longer than the list, too
+                for (int k = 0; k < run; ++k)
+                    pixels.insert(pixels.end(), {uchar(BlueOf(c)), uchar(GreenOf(c)), uchar(RedOf(c))});
+            }
+            const int width = int(pixels.size() / 3);
+            std::vector<std::uint8_t> indices(std::size_t(width), 0);
+            search.NearestIndices(pixels.data(), width, indices.data());
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(indices[std::size_t(x)], reference.NearestIndex(ReadTriple(&pixels[std::size_t(3 * x)])))
+                    << count << " colours, row " << row << ", pixel " << x;
+            ASSERT_EQ(OrderOf(search), reference.Order()) << count << " colours, after row " << row;
+        }
+    }
+}
+
 TEST(PaletteSearchTest, DuplicateColourAlwaysGivesItsLowestIndex)
 {
     TPaletteArray palette{};
