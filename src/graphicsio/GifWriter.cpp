@@ -37,7 +37,11 @@ public:
         Emit(clearCode_, width_, accumulator_, bitCount_);
     }
 
-    void Begin(int index) { prefix_ = index; }
+    void Begin(int index)
+    {
+        prefix_ = index;
+        begun_ = true;
+    }
 
     // Codes the indices after those given before. The coder's state lives in locals here,
     // so that the chain from one lookup to the next stays in registers.
@@ -95,9 +99,11 @@ public:
         bitCount_ = bits;
     }
 
+    // An image without pixels is a clear code and the end code.
     void Finish()
     {
-        Emit(prefix_, width_, accumulator_, bitCount_);
+        if (begun_)
+            Emit(prefix_, width_, accumulator_, bitCount_);
         Emit(endCode_, width_, accumulator_, bitCount_);
         if (bitCount_ > 0)
             PutByte(std::uint8_t(accumulator_));
@@ -151,6 +157,7 @@ private:
     int width_ = 0;
     int nextCode_ = 0;
     int prefix_ = 0;
+    bool begun_ = false;
     std::uint64_t accumulator_ = 0;
     int bitCount_ = 0;
     std::array<std::uint8_t, 256> block_{};
@@ -217,6 +224,8 @@ void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray
             ++rowsBegun;
             if (progressEvent)
                 progressEvent(static_cast<int>(qint64(rowsBegun) * 100 / height));
+            if (width == 0)
+                continue;
             search.NearestIndices(mapped.constScanLine(y), width, row.data());
             if (first) {
                 coder.Begin(row[0]);

@@ -267,6 +267,19 @@ TEST_F(GifWriterTest, ImageLargerThanAGifCanDescribeIsRefused)
     EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("wide.gif")});
 }
 
+// No caller encodes an image without pixels; if one did, it would get a clear code and
+// the end code.
+TEST_F(GifWriterTest, EncodingAnImageWithoutPixelsGivesClearAndEnd)
+{
+    const TPaletteArray palette = DistinctPalette();
+    for (const QImage& image : {QImage(0, 3, QImage::Format_BGR888), QImage(4, 0, QImage::Format_BGR888)}) {
+        TPaletteSearch search(palette, 2);
+        TByteOutput out;
+        EncodeGIF(image, search, palette, {}, {}, out);
+        EXPECT_EQ(out.bytes().right(4), Bytes({0x01, 0x2C, 0x00, 0x3B})) << "codes 4 and 5, three bits each";
+    }
+}
+
 // EncodeGIF into memory gives the bytes of the file.
 TEST_F(GifWriterTest, EncodingIntoMemoryGivesTheFileBytes)
 {
