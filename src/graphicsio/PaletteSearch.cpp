@@ -19,11 +19,10 @@ int SquaredDistance(const ColorTriple& a, const ColorTriple& b)
 } // namespace
 
 TPaletteSearch::TPaletteSearch(const TPaletteArray& palette, int count)
-    : palette_(palette)
-    , count_(borrowed::ClampTo(2, 256, count))
+    : count_(borrowed::ClampTo(2, 256, count))
 {
     for (int i = 0; i < 256; ++i)
-        triples_[i] = borrowed::ColorToTriple(palette_[i]);
+        triples_[i] = borrowed::ColorToTriple(palette[i]);
     for (int i = 0; i < count_; ++i) {
         order_[i] = static_cast<std::uint8_t>(i);
         position_[i] = static_cast<std::uint8_t>(i);
@@ -33,7 +32,6 @@ TPaletteSearch::TPaletteSearch(const TPaletteArray& palette, int count)
 TPaletteSearch::~TPaletteSearch()
 {
     count_ = 0;
-    palette_.fill(0);
     order_.fill(0);
     triples_.fill(ColorTriple{});
     ForgetAll();

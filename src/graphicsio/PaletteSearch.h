@@ -34,7 +34,7 @@ class TPaletteSearch
 {
 public:
     TPaletteSearch(const TPaletteArray& palette, int count);
-    // Zeroes the palette copy and the list, which may hold a user's colours.
+    // Zeroes the palette copy and the list.
     ~TPaletteSearch();
     TPaletteSearch(const TPaletteSearch&) = delete;
     TPaletteSearch& operator=(const TPaletteSearch&) = delete;
@@ -113,12 +113,11 @@ private:
     }
     void ForgetAll();
 
-    TPaletteArray palette_{};
     int count_ = 0;
     // The list: the palette index at each position, and the position of each index.
     std::array<std::uint8_t, 256> order_{};
     std::array<std::uint8_t, 256> position_{};
-    std::array<borrowed::ColorTriple, 256> triples_{}; // the palette's colours, by index
+    std::array<borrowed::ColorTriple, 256> triples_{}; // a copy of the palette, by index
 
     std::array<Candidates, MemoSlots> memo_{};
     int remembered_ = 0;
