@@ -107,7 +107,7 @@ public:
         Emit(endCode_, width_, accumulator_, bitCount_);
         if (bitCount_ > 0)
             PutByte(std::uint8_t(accumulator_));
-        if (block_[0] > 0)
+        if (blockFill_ > 0)
             WriteBlock();
     }
 
@@ -138,16 +138,17 @@ private:
 
     void PutByte(std::uint8_t byte)
     {
-        if (block_[0] == 255)
+        if (blockFill_ == 255)
             WriteBlock();
-        block_[++block_[0]] = byte;
+        block_[++blockFill_] = byte;
     }
 
-    // The length byte (block_[0]) and the bytes behind it.
+    // The length byte and the bytes behind it.
     void WriteBlock()
     {
-        out_.append(block_.data(), 1 + block_[0]);
-        block_[0] = 0;
+        block_[0] = std::uint8_t(blockFill_);
+        out_.append(block_.data(), 1 + blockFill_);
+        blockFill_ = 0;
     }
 
     const int minimumCodeSize_;
@@ -160,6 +161,7 @@ private:
     bool begun_ = false;
     std::uint64_t accumulator_ = 0;
     int bitCount_ = 0;
+    std::size_t blockFill_ = 0;
     std::array<std::uint8_t, 256> block_{};
     // Each slot: index << 24 | prefix << 12 | code, 0 when empty (codes start at 4).
     std::array<std::uint32_t, Slots> slots_{};

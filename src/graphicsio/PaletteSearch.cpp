@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 using borrowed::ColorTriple;
@@ -104,10 +105,20 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
     while (x < count) {
         const uchar* first = pixels + 3 * x;
         const int index = NearestIndex(ReadTriple(first));
+        // The run of the colour: once two pixels agree, four pixels at a time against the
+        // colour repeated four times, then one at a time.
+        const auto same = [&](int at) { return std::memcmp(pixels + 3 * at, first, 3) == 0; };
         int end = x + 1;
-        for (const uchar* p = first + 3; end < count && p[0] == first[0] && p[1] == first[1] && p[2] == first[2];
-             p += 3)
+        if (end < count && same(end)) {
             ++end;
+            uchar four[12];
+            for (int k = 0; k < 12; k += 3)
+                std::memcpy(four + k, first, 3);
+            while (end + 4 <= count && std::memcmp(pixels + 3 * end, four, 12) == 0)
+                end += 4;
+            while (end < count && same(end))
+                ++end;
+        }
         // Each repeated search moves the entry one place forward, until it is in front:
         // together, the entries it passes each move one place back.
         const int at = position_[index];
