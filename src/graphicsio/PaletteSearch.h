@@ -144,6 +144,12 @@ void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom
                         int count, bool dither, const ProgressEvent& progressEvent = {},
                         ProgressProc progressProc = nullptr);
 
+// The bitmap in the 24-bit row layout (Format_BGR888); the same bitmap when it has it.
+inline QImage As24Bit(const QImage& bitmap)
+{
+    return bitmap.format() == QImage::Format_BGR888 ? bitmap : bitmap.convertToFormat(QImage::Format_BGR888);
+}
+
 // Direct row access: the pixel at byte offset 3x of a Format_BGR888 row.
 inline borrowed::ColorTriple ReadTriple(const uchar* pixel)
 {
