@@ -124,10 +124,13 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
         const int at = position_[index];
         const int to = at - std::min(end - x - 1, at);
         if (to < at) {
-            std::copy_backward(order_.begin() + to, order_.begin() + at, order_.begin() + at + 1);
+            for (int p = at; p > to; --p) {
+                const std::uint8_t passed = order_[p - 1];
+                order_[p] = passed;
+                position_[passed] = static_cast<std::uint8_t>(p);
+            }
             order_[to] = static_cast<std::uint8_t>(index);
-            for (int p = to; p <= at; ++p)
-                position_[order_[p]] = static_cast<std::uint8_t>(p);
+            position_[index] = static_cast<std::uint8_t>(to);
         }
         for (; x < end; ++x)
             indices[x] = static_cast<std::uint8_t>(index);
