@@ -104,7 +104,7 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
     int x = 0;
     while (x < count) {
         const uchar* first = pixels + 3 * x;
-        const int index = NearestIndex(ReadTriple(first));
+        const int index = Answer(ReadTriple(first));
         // The run of the colour: once two pixels agree, four pixels at a time against the
         // colour repeated four times, then one at a time.
         const auto same = [&](int at) { return std::memcmp(pixels + 3 * at, first, 3) == 0; };
@@ -119,10 +119,10 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
             while (end < count && same(end))
                 ++end;
         }
-        // Each repeated search moves the entry one place forward, until it is in front:
-        // together, the entries it passes each move one place back.
+        // Each of the run's searches moves the entry one place forward, until it is in
+        // front: together, the entries it passes each move one place back.
         const int at = position_[index];
-        const int to = at - std::min(end - x - 1, at);
+        const int to = at - std::min(end - x, at);
         if (to < at) {
             for (int p = at; p > to; --p) {
                 const std::uint8_t passed = order_[p - 1];
