@@ -29,11 +29,6 @@ qint64 StrideFor(int width, int bitsPerPixel)
     return (qint64(width) * bitsPerPixel + 31) / 32 * 4;
 }
 
-QImage As24Bit(const QImage& bitmap)
-{
-    return bitmap.format() == QImage::Format_BGR888 ? bitmap : bitmap.convertToFormat(QImage::Format_BGR888);
-}
-
 // File header and 40-byte information header; a BMP file cannot be larger than 4 GiB.
 void AppendHeader(TByteOutput& out, const QString& fileName, int width, int height, int bitsPerPixel,
                   int tableEntries, qint64 stride)

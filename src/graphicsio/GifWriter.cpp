@@ -174,9 +174,10 @@ private:
 
 } // namespace
 
-void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray& palette,
+void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray& palette,
                const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out)
 {
+    const QImage mapped = As24Bit(bitmap);
     const int width = mapped.width();
     const int height = mapped.height();
     const int colors = search.Count();

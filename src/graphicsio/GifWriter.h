@@ -34,7 +34,7 @@ void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPalet
                      bool dither = false, const GifOptions& options = {}, const ProgressEvent& progressEvent = {});
 
 // Everything from the signature to the trailer, from a bitmap already mapped onto the
-// search's palette entries, whose indices search gives. The colour table has the search's
-// Count entries, padded. Progress: one report before each row.
-void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray& palette,
+// search's palette entries (read as 24 bits per pixel), whose indices search gives. The
+// colour table has the search's Count entries, padded. Progress: one report before each row.
+void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray& palette,
                const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out);

@@ -104,7 +104,7 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
     int x = 0;
     while (x < count) {
         const uchar* first = pixels + 3 * x;
-        const int index = NearestIndex(ReadTriple(first));
+        const int index = Answer(ReadTriple(first));
         // The run of the colour: once two pixels agree, four pixels at a time against the
         // colour repeated four times, then one at a time.
         const auto same = [&](int at) { return std::memcmp(pixels + 3 * at, first, 3) == 0; };
@@ -119,15 +119,18 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
             while (end < count && same(end))
                 ++end;
         }
-        // Each repeated search moves the entry one place forward, until it is in front:
-        // together, the entries it passes each move one place back.
+        // Each of the run's searches moves the entry one place forward, until it is in
+        // front: together, the entries it passes each move one place back.
         const int at = position_[index];
-        const int to = at - std::min(end - x - 1, at);
+        const int to = at - std::min(end - x, at);
         if (to < at) {
-            std::copy_backward(order_.begin() + to, order_.begin() + at, order_.begin() + at + 1);
+            for (int p = at; p > to; --p) {
+                const std::uint8_t passed = order_[p - 1];
+                order_[p] = passed;
+                position_[passed] = static_cast<std::uint8_t>(p);
+            }
             order_[to] = static_cast<std::uint8_t>(index);
-            for (int p = to; p <= at; ++p)
-                position_[order_[p]] = static_cast<std::uint8_t>(p);
+            position_[index] = static_cast<std::uint8_t>(to);
         }
         for (; x < end; ++x)
             indices[x] = static_cast<std::uint8_t>(index);

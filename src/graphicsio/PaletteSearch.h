@@ -45,16 +45,7 @@ public:
     // with one possible answer) is inline.
     int NearestIndex(const borrowed::ColorTriple& target)
     {
-        const std::uint32_t key = MemoKey(target);
-        // The answer of the previous search holds for the same colour again: it moved
-        // forward, and so stays the frontmost of its candidates.
-        int index = lastIndex_;
-        if (key != lastKey_) {
-            const Candidates* c = Find(key, target);
-            index = c->Count == 1 ? c->First : FrontmostOfTies(*c);
-            lastKey_ = key;
-            lastIndex_ = index;
-        }
+        const int index = Answer(target);
         if (position_[index] > 0)
             MoveForward(index);
         return index;
@@ -84,6 +75,19 @@ private:
     static constexpr int MemoLimit = MemoSlots / 2; // colours remembered before starting afresh
     static constexpr int TieCapacity = 4096;
 
+    // The answer of a search, before the entry found moves.
+    int Answer(const borrowed::ColorTriple& target)
+    {
+        const std::uint32_t key = MemoKey(target);
+        // The answer of the previous search holds for the same colour again: it moved
+        // forward, and so stays the frontmost of its candidates.
+        if (key != lastKey_) {
+            const Candidates* c = Find(key, target);
+            lastIndex_ = c->Count == 1 ? c->First : FrontmostOfTies(*c);
+            lastKey_ = key;
+        }
+        return lastIndex_;
+    }
     static std::uint32_t MemoKey(const borrowed::ColorTriple& c)
     {
         return (std::uint32_t(c.Red) | (std::uint32_t(c.Green) << 8) | (std::uint32_t(c.Blue) << 16)) + 1;
@@ -143,6 +147,12 @@ void AddToTriple(borrowed::ColorTriple& triple, int deltaRed, int deltaGreen, in
 void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom, const TPaletteArray& palette,
                         int count, bool dither, const ProgressEvent& progressEvent = {},
                         ProgressProc progressProc = nullptr);
+
+// The bitmap in the 24-bit row layout (Format_BGR888); the same bitmap when it has it.
+inline QImage As24Bit(const QImage& bitmap)
+{
+    return bitmap.format() == QImage::Format_BGR888 ? bitmap : bitmap.convertToFormat(QImage::Format_BGR888);
+}
 
 // Direct row access: the pixel at byte offset 3x of a Format_BGR888 row.
 inline borrowed::ColorTriple ReadTriple(const uchar* pixel)
