@@ -183,13 +183,13 @@ TEST_F(EditorWindowTest, FloodPressIsOneUndoStepAndUndoRedoRestoreBytes)
 TEST_F(EditorWindowTest, FloodOnItsOwnColourStillTakesASnapshot)
 {
     window->SpeedButton_Flood->click();
-    Click(CellCentre(1, 1)); // entry 0 over a picture of the background colour... or the same
     window->ColorPicker->SetSelectedLeftIndex(NearestPaletteIndex(Icon(), NewDocumentBackground<L>()));
-    const Icon_Record<L> before = Icon();
     Click(CellCentre(1, 1));
-    EXPECT_EQ(Icon(), before);
-    EXPECT_EQ(Panel(5), QStringLiteral("Undo: 2"));
+    EXPECT_EQ(Icon(), FreshIcon());
+    EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
+    window->Undo1->trigger();
+    EXPECT_EQ(Icon(), FreshIcon());
 }
 
 TEST_F(EditorWindowTest, RightAndMiddlePressesDoNothing)
