@@ -9,6 +9,22 @@ install_missing_packages
 
 jobs=$(nproc)
 
+# The print queue that the printing tests print to (PDF files in ~/PDF). Where CUPS cannot
+# run, those tests skip and say why, so a failure here does not stop the run.
+cups_running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
+start_print_queue() {
+  cups_running || /usr/sbin/cupsd || return 1
+  local attempt
+  for attempt in $(seq 20); do
+    cups_running && break
+    sleep 0.5
+  done
+  lpstat -p GlyphwrightPDF >/dev/null 2>&1 ||
+    lpadmin -p GlyphwrightPDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E
+}
+echo "== print queue"
+start_print_queue || echo "No CUPS print queue; the tests that print will be skipped." >&2
+
 echo "== build (build/)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$jobs"

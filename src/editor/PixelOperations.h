@@ -1,10 +1,28 @@
 #pragma once
 
+#include "editor/FloodFill.h"
+#include "editor/LineOperations.h"
+#include "editor/PixelState.h"
+#include "editor/Rotations.h"
 #include "icon/IconRecord.h"
 
 // The operations that the drawing tools and the Actions menu perform on the icon image.
 // They work only through the accessors of the icon image: no screen, history or status
-// bar. Callers take the undo snapshot before and repaint after.
+// bar. Callers take the undo snapshot before and repaint after. The brush operations
+// (pen, fills, lines) store an index and a transparency; the colour operations (clear,
+// rotations, replace) store the nearest palette entry of a colour.
+
+// The pen. True when the pixel changed; outside the picture, or where the pixel already
+// holds the brush, nothing happens.
+template <class L>
+bool DrawPixel(Icon_Record<L>& icon, int row, int column, int index, bool transparent)
+{
+    const PixelState brush = MakeBrush<L>(index, transparent);
+    if (!InPicture<L>(row, column) || GetPixelState(icon, row, column) == brush)
+        return false;
+    PaintPixel(icon, row, column, brush);
+    return true;
+}
 
 // Every pixel takes NearestPaletteIndex(color) and the given transparency.
 template <class L>
@@ -15,4 +33,20 @@ void ClearIcon(Icon_Record<L>& icon, TColor color, bool transparent)
             SetPixelColor(icon, row, column, color);
             SetTransparent(icon, row, column, transparent);
         }
+}
+
+// Every pixel whose palette entry holds exactly `color` takes `index`; transparency is
+// neither compared nor changed. Returns the number of such pixels, those that held `index`
+// already included: the pixels that show the colour afterwards, not those that changed.
+template <class L>
+int ReplaceIdenticalColors(Icon_Record<L>& icon, TColor color, int index)
+{
+    int count = 0;
+    for (int column = 0; column < L::IconSize; ++column)
+        for (int row = 0; row < L::IconSize; ++row)
+            if (GetPixelColor(icon, row, column) == color) {
+                SetPixelIndex(icon, row, column, index);
+                ++count;
+            }
+    return count;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "editor/NewDocument.h"
+#include "editor/PixelOperations.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
+#include "tool/EditScript.h"
 #include "tool/ToolIo.h"
 
 #include <QStringList>
@@ -44,6 +46,77 @@ std::optional<int> RunNew(const QStringList& args)
     return ToolExit::Success;
 }
 
+// One operation of `edit` on the icon, as the editor's tool or Actions command calls it.
+template <class L>
+void ApplyEditOperation(Icon_Record<L>& icon, const EditOperation& op)
+{
+    switch (op.Kind) {
+    case EditKind::Draw:
+        DrawPixel(icon, op.Row, op.Column, op.Index, op.Transparent);
+        break;
+    case EditKind::Flood:
+        FloodFill(icon, op.Row, op.Column, op.Index, op.Transparent);
+        break;
+    case EditKind::FloodRow:
+        FloodRow(icon, op.Row, op.Column, op.Index, op.Transparent);
+        break;
+    case EditKind::FloodColumn:
+        FloodColumn(icon, op.Row, op.Column, op.Index, op.Transparent);
+        break;
+    case EditKind::DrawRow:
+        DrawRow(icon, op.Row, op.Index, op.Transparent);
+        break;
+    case EditKind::DrawColumn:
+        DrawColumn(icon, op.Column, op.Index, op.Transparent);
+        break;
+    case EditKind::Clear:
+        ClearIcon(icon, op.Color, op.Transparent);
+        break;
+    case EditKind::RotateLeft:
+        RotateLeft(icon);
+        break;
+    case EditKind::RotateRight:
+        RotateRight(icon);
+        break;
+    case EditKind::RotateUp:
+        RotateUp(icon);
+        break;
+    case EditKind::RotateDown:
+        RotateDown(icon);
+        break;
+    case EditKind::Replace:
+        WriteText(stdout, QString::number(ReplaceIdenticalColors(icon, op.Color, op.Index)) + QStringLiteral("\n"));
+        break;
+    }
+}
+
+// edit IN.ico OUT.ico OP...: reads IN as "Open..." would, applies the operations in order
+// and writes OUT. Every operation is parsed before any is applied, so a malformed one
+// (exit 2) leaves OUT unwritten.
+template <class L>
+std::optional<int> RunEdit(const QStringList& args)
+{
+    if (args.size() < 2)
+        return std::nullopt;
+    const EditScript script = ParseEditScript(args.mid(2), L::IconColors);
+    if (!script.Error.isEmpty()) {
+        WriteText(stderr, script.Error + QStringLiteral("\n"));
+        return ToolExit::Usage;
+    }
+    Icon_Record<L> icon;
+    if (const QString error = ReadIconFile(args[0], icon); !error.isEmpty()) {
+        WriteText(stderr, error + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    for (const EditOperation& op : script.Operations)
+        ApplyEditOperation(icon, op);
+    if (const QString error = WriteIconFile(args[1], icon); !error.isEmpty()) {
+        WriteText(stderr, error + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    return ToolExit::Success;
+}
+
 template <class L>
 std::optional<int> RunToolCommand(const QString& command, const QStringList& args)
 {
@@ -51,5 +124,7 @@ std::optional<int> RunToolCommand(const QString& command, const QStringList& arg
         return RunStatus<L>(args);
     if (command == QStringLiteral("new"))
         return RunNew<L>(args);
+    if (command == QStringLiteral("edit"))
+        return RunEdit<L>(args);
     return std::nullopt;
 }

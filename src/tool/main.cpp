@@ -17,6 +17,16 @@ VARIANT is one of 16x16_2 16x16_16 16x16_256 32x32_2 32x32_16 48x48_2 48x48_16
 commands:
   status ICON.ico   print the status report of the icon (as "Show Icon Status")
   new OUT.ico       write the icon that "New" makes
+  edit IN.ico OUT.ico OP...
+                    read IN as "Open..." does, apply the operations in order and
+                    write OUT; rows R, columns C and indices I are decimal, a
+                    transparency T is 0 or 1, a colour #RRGGBB; "replace" prints
+                    its count; a malformed operation writes nothing and exits 2.
+                    OP is one of:
+                      draw R C I T      hflood R C I T    hline R I T
+                      flood R C I T     vflood R C I T    vline C I T
+                      clear #RRGGBB T   replace #RRGGBB I
+                      rotate-left  rotate-right  rotate-up  rotate-down
 )";
 
 int UsageError()

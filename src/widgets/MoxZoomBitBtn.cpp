@@ -1,0 +1,6 @@
+#include "widgets/MoxZoomBitBtn.h"
+
+TMoxZoomBitBtn::TMoxZoomBitBtn(QWidget* parent)
+    : TMoxZoomGlyphButton<QPushButton>(parent)
+{
+}

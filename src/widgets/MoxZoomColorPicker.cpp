@@ -1,0 +1,217 @@
+#include "widgets/MoxZoomColorPicker.h"
+
+#include "common/Colors.h"
+#include "common/Numbers.h"
+#include "history/Allocations.h"
+#include "history/UnitRegistrations.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TMoxSwatchImage::TMoxSwatchImage(QWidget* parent)
+    : QWidget(parent)
+    , bitmap_(1, 1, QImage::Format_BGR888)
+{
+}
+
+void TMoxSwatchImage::SetHint(const QString& hint)
+{
+    hint_ = hint;
+    setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TMoxSwatchImage::SetShowHint(bool value)
+{
+    showHint_ = value;
+    setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TMoxSwatchImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, bitmap_);
+}
+
+void TMoxSwatchImage::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        OnMouseDown(event->button(), at.x(), at.y());
+    }
+}
+
+TMoxZoomColorPicker::TMoxZoomColorPicker(QWidget* parent)
+    : TMoxZoomScrollBox(parent)
+    , palette_(StandardPalette())
+{
+    CountCreated(AllocationIds().TMoxZoomColorPicker);
+    image_ = new TMoxSwatchImage(Payload());
+    image_->move(0, 0);
+    image_->OnMouseDown = [this](Qt::MouseButton button, int x, int y) { SwatchMouseDown(button, x, y); };
+    Layout();
+}
+
+TMoxZoomColorPicker::~TMoxZoomColorPicker()
+{
+    CountDestroyed(AllocationIds().TMoxZoomColorPicker);
+}
+
+QString TMoxZoomColorPicker::Hint() const
+{
+    return image_->Hint();
+}
+
+void TMoxZoomColorPicker::SetHint(const QString& value)
+{
+    image_->SetHint(value);
+}
+
+void TMoxZoomColorPicker::SetShowHint(bool value)
+{
+    showHint_ = value;
+    Repaint();
+}
+
+void TMoxZoomColorPicker::SetColors(int value)
+{
+    colors_ = ClampTo(2, 256, value);
+    selectedLeftIndex_ = ClampTo(-1, colors_ - 1, selectedLeftIndex_);
+    selectedRightIndex_ = ClampTo(-1, colors_ - 1, selectedRightIndex_);
+    SetColorsPerRow(ClampTo(1, colors_, colorsPerRow_));
+    Fire(OnClick);
+}
+
+void TMoxZoomColorPicker::SetColorsPerRow(int value)
+{
+    colorsPerRow_ = ClampTo(1, colors_, value);
+    Layout();
+}
+
+void TMoxZoomColorPicker::SetAllowLeftClick(bool value)
+{
+    allowLeftClick_ = value;
+    Repaint();
+}
+
+void TMoxZoomColorPicker::SetAllowRightClick(bool value)
+{
+    allowRightClick_ = value;
+    Repaint();
+}
+
+void TMoxZoomColorPicker::SetSelectedLeftIndex(int value)
+{
+    selectedLeftIndex_ = ClampTo(-1, colors_ - 1, value);
+    Repaint();
+    Fire(OnClick);
+}
+
+void TMoxZoomColorPicker::SetSelectedRightIndex(int value)
+{
+    selectedRightIndex_ = ClampTo(-1, colors_ - 1, value);
+    Repaint();
+    Fire(OnClick);
+}
+
+TColor TMoxZoomColorPicker::EntryOrBlack(int index) const
+{
+    return index >= 0 && index <= 255 ? palette_[static_cast<std::size_t>(index)] : StandardColor::Black;
+}
+
+TColor TMoxZoomColorPicker::SelectedLeftColor() const
+{
+    return EntryOrBlack(selectedLeftIndex_);
+}
+
+TColor TMoxZoomColorPicker::SelectedRightColor() const
+{
+    return EntryOrBlack(selectedRightIndex_);
+}
+
+void TMoxZoomColorPicker::ResizeHandling()
+{
+    Layout();
+}
+
+void TMoxZoomColorPicker::Layout()
+{
+    TMoxZoomScrollBox::ResizeHandling();
+    const int perRow = colorsPerRow_;
+    rows_ = (perRow - 1 + colors_) / perRow;
+    // a fills the whole width; b leaves room for a vertical bar.
+    const int a = MaxOf(1, (width() - 5) / perRow);
+    const int b = MaxOf(1, (WidthWithVScroll() - 5) / perRow);
+    buttonSize_ = MaxOf(1, a * rows_ + 1) < height() ? a : b;
+    SetPayloadSize(MaxOf(1, buttonSize_ * perRow + 1), MaxOf(1, buttonSize_ * rows_ + 1));
+    Repaint();
+}
+
+void TMoxZoomColorPicker::SwatchMouseDown(Qt::MouseButton button, int x, int y)
+{
+    if ((button == Qt::LeftButton && !allowLeftClick_) || (button == Qt::RightButton && !allowRightClick_))
+        return;
+    const int s = buttonSize_;
+    int hit = -1;
+    for (int k = 0; k < colors_ && hit < 0; ++k) {
+        const int x0 = (k % colorsPerRow_) * s;
+        const int y0 = (k / colorsPerRow_) * s;
+        if (x0 <= x && x <= x0 + s && y0 <= y && y <= y0 + s)
+            hit = k;
+    }
+    // A press beside the last, short row clears the selection of its button.
+    if (button == Qt::LeftButton)
+        selectedLeftIndex_ = hit;
+    else if (button == Qt::RightButton)
+        selectedRightIndex_ = hit;
+    Repaint();
+    Fire(OnClick);
+}
+
+void TMoxZoomColorPicker::Repaint()
+{
+    TMoxZoomScrollBox::Repaint();
+    // The box repaints while it is being built, before the picker has its image.
+    if (!image_)
+        return;
+    image_->SetShowHint(showHint_);
+    const int s = buttonSize_;
+    const QSize size(s * colorsPerRow_, s * rows_);
+    QImage& bitmap = image_->Bitmap();
+    if (bitmap.size() != size)
+        bitmap = QImage(size, QImage::Format_BGR888);
+    image_->setGeometry(QRect(QPoint(0, 0), size));
+    bitmap.fill(ToQColor(Color()));
+
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int r = s / 2 - 3;
+    const int x = MaxOf(2, r / 3);
+    for (int k = 0; k < colors_; ++k) {
+        const int x0 = (k % colorsPerRow_) * s;
+        const int y0 = (k / colorsPerRow_) * s;
+        const int cx = x0 + s / 2;
+        const int cy = y0 + s / 2;
+        const QColor c = ToQColor(palette_[static_cast<std::size_t>(k)]);
+        // The square covers x0..x0+s and y0..y0+s, so neighbours share their outline.
+        painter.fillRect(x0, y0, s + 1, s + 1, Qt::black);
+        painter.fillRect(x0 + 1, y0 + 1, s - 1, s - 1, c);
+
+        const QColor mark = GreyLevel(palette_[static_cast<std::size_t>(k)]) > 128 ? Qt::black : Qt::white;
+        QPen pen(mark, 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        if (k == selectedLeftIndex_ && allowLeftClick_ && r > 0) {
+            painter.setPen(pen);
+            painter.setBrush(c);
+            painter.drawEllipse(QRect(cx - r, cy - r, 2 * r, 2 * r));
+        }
+        if (k == selectedRightIndex_ && allowRightClick_) {
+            // Lines stop one pixel short of their end point.
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(cx - x, cy - x, cx + x - 1, cy + x - 1);
+            painter.drawLine(cx + x, cy - x, cx - x + 1, cy + x - 1);
+        }
+    }
+    painter.end();
+    image_->update();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "widgets/MoxZoomScrollBox.h"
+
+#include "common/Palettes.h"
+
+#include <QImage>
+
+// The swatch image of the colour picker: shows a 24-bit bitmap and hands pointer presses,
+// in image coordinates, to its owner. Its hint shows as a tooltip while hints are on.
+class TMoxSwatchImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMoxSwatchImage(QWidget* parent);
+
+    QImage& Bitmap() { return bitmap_; }
+    const QImage& Bitmap() const { return bitmap_; }
+
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    void SetShowHint(bool value);
+
+    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage bitmap_;
+    QString hint_;
+    bool showHint_ = true;
+};
+
+// A palette of 2 to 256 colours shown as a grid of square swatches, with two independent
+// selections made by left and right clicks: the left marked with a circle, the right with
+// an X. It also holds the palette itself. A palette too tall for the control scrolls.
+//
+// OnClick is a TNotifyEvent (one std::function handler, set by the owner): it fires after
+// every selection change, on every assignment to a selection (also one that changes
+// nothing), and when Colors is set.
+class TMoxZoomColorPicker : public TMoxZoomScrollBox
+{
+    Q_OBJECT
+
+public:
+    explicit TMoxZoomColorPicker(QWidget* parent = nullptr);
+    ~TMoxZoomColorPicker() override;
+
+    TNotifyEvent OnClick;
+
+    QString Hint() const;
+    void SetHint(const QString& value);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool value);
+
+    // 2 to 256; clamps both selections and ColorsPerRow into the new range, then fires OnClick.
+    int Colors() const { return colors_; }
+    void SetColors(int value);
+    // 1 to Colors; then the layout runs.
+    int ColorsPerRow() const { return colorsPerRow_; }
+    void SetColorsPerRow(int value);
+
+    // Whether clicks with that button select and its mark is drawn. The selection stays.
+    bool AllowLeftClick() const { return allowLeftClick_; }
+    void SetAllowLeftClick(bool value);
+    bool AllowRightClick() const { return allowRightClick_; }
+    void SetAllowRightClick(bool value);
+
+    // -1 (none) to Colors - 1; repaints and fires OnClick.
+    int SelectedLeftIndex() const { return selectedLeftIndex_; }
+    void SetSelectedLeftIndex(int value);
+    int SelectedRightIndex() const { return selectedRightIndex_; }
+    void SetSelectedRightIndex(int value);
+    // The palette entry of the selection, black when there is none.
+    TColor SelectedLeftColor() const;
+    TColor SelectedRightColor() const;
+
+    // The edge of one swatch in pixels, and the number of grid rows.
+    int ButtonSize() const { return buttonSize_; }
+    int Rows() const { return rows_; }
+
+    // All 256 entries in or out; neither repaints nor fires OnClick.
+    void SetPalette(const TPaletteArray& palette) { palette_ = palette; }
+    TPaletteArray GetPalette() const { return palette_; }
+    void LoadStandardPalette() { palette_ = StandardPalette(); }
+    void LoadBlackWhitePalette() { palette_ = BlackWhitePalette(); }
+
+    // A press on the swatch image, in image coordinates. A point on an edge shared by two
+    // swatches belongs to the earlier one.
+    void SwatchMouseDown(Qt::MouseButton button, int x, int y);
+
+    TMoxSwatchImage* SwatchImage() const { return image_; }
+
+    // Swatch size and payload size from the control's size; run on every resize.
+    void Layout();
+    // Places the payload, then draws the swatches and the selection marks.
+    void Repaint() override;
+
+protected:
+    void ResizeHandling() override;
+
+private:
+    TColor EntryOrBlack(int index) const;
+
+    TPaletteArray palette_;
+    int colors_ = 16;
+    int colorsPerRow_ = 4;
+    bool allowLeftClick_ = true;
+    bool allowRightClick_ = true;
+    int selectedLeftIndex_ = -1;
+    int selectedRightIndex_ = -1;
+    int buttonSize_ = 1;
+    int rows_ = 1;
+    bool showHint_ = true;
+    TMoxSwatchImage* image_ = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "widgets/MoxZoomScrollBase.h"
+
+#include "widgets/detail/WidgetMath.h"
+
+#include "common/Numbers.h"
+#include "history/Allocations.h"
+#include "history/UnitRegistrations.h"
+
+#include <QApplication>
+#include <QPalette>
+
+TColor ButtonFaceColor()
+{
+    return FromQColor(QApplication::palette().color(QPalette::Button));
+}
+
+void SetPanelColor(QWidget* panel, TColor color)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
+TMoxZoomScrollBase::TMoxZoomScrollBase(QWidget* parent)
+    : QWidget(parent)
+    , color_(ButtonFaceColor())
+{
+    CountCreated(AllocationIds().TMoxZoomScrollBase);
+    SetPanelColor(this, color_);
+}
+
+TMoxZoomScrollBase::~TMoxZoomScrollBase()
+{
+    CountDestroyed(AllocationIds().TMoxZoomScrollBase);
+}
+
+void TMoxZoomScrollBase::SetZoom(int value)
+{
+    zoom_ = MaxOf(100, value);
+}
+
+void TMoxZoomScrollBase::SetBaseSize(int value)
+{
+    baseSize_ = MaxOf(20, value);
+    TMoxZoomScrollBase::SetZoom(zoom_);
+}
+
+void TMoxZoomScrollBase::SetBaseFontSize(int value)
+{
+    baseFontSize_ = MaxOf(10, value);
+    TMoxZoomScrollBase::SetZoom(zoom_);
+}
+
+void TMoxZoomScrollBase::SetEnabled(bool value)
+{
+    setEnabled(value);
+    Repaint();
+}
+
+void TMoxZoomScrollBase::SetColor(TColor value)
+{
+    color_ = value;
+    SetPanelColor(this, value);
+    Repaint();
+}
+
+int TMoxZoomScrollBase::ScaleByZoom(int x) const
+{
+    return widgetmath::ScaleByPercent(x, zoom_);
+}
+
+void TMoxZoomScrollBase::Repaint()
+{
+    update();
+}
+
+void TMoxZoomScrollBase::ResizeHandling()
+{
+    Fire(OnResize);
+    Repaint();
+}
+
+void TMoxZoomScrollBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeHandling();
+}

@@ -1,0 +1,7 @@
+#include "widgets/MoxZoomSpeedButton.h"
+
+TMoxZoomSpeedButton::TMoxZoomSpeedButton(QWidget* parent)
+    : TMoxZoomGlyphButton<QToolButton>(parent)
+{
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
