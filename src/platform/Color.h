@@ -31,3 +31,11 @@ constexpr TColor White = MakeColor(255, 255, 255);
 constexpr TColor Silver = MakeColor(192, 192, 192);
 constexpr TColor Red = MakeColor(255, 0, 0);
 } // namespace StandardColor
+
+// The colour of button faces and of the window behind the controls. The actual-size image
+// shows transparent pixels over it, in the editor and in the companion tool's exports. It
+// is one fixed light grey rather than the desktop theme's, so that an export is the same
+// on every machine.
+namespace SystemColor {
+constexpr TColor ButtonFace = MakeColor(240, 240, 240);
+} // namespace SystemColor

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "editor/GridRenderer.h"
+#include "editor/IconPalette.h"
 #include "editor/NewDocument.h"
 #include "editor/PixelOperations.h"
+#include "graphicsio/ExportFile.h"
+#include "icon/IconBitmap.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
 #include "tool/EditScript.h"
+#include "tool/ExportArguments.h"
 #include "tool/ToolIo.h"
 
 #include <QStringList>
@@ -112,6 +117,29 @@ std::optional<int> RunEdit(const QStringList& args)
         ApplyEditOperation(icon, op);
     if (const QString error = WriteIconFile(args[1], icon); !error.isEmpty()) {
         WriteText(stderr, error + QStringLiteral("\n"));
+// export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]: the
+// actual-size image over the background, or the enlarged image with cells of N pixels, as
+// the editor's export commands write it: with the icon's palette and colour count.
+template <class L>
+std::optional<int> RunExport(const QStringList& args)
+{
+    const std::optional<ExportArguments> arguments = ParseExportArguments(args);
+    if (!arguments)
+        return std::nullopt;
+    Icon_Record<L> icon;
+    const QString error = ReadIconFile(arguments->IconPath, icon);
+    if (!error.isEmpty()) {
+        WriteText(stderr, error + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    QImage bitmap;
+    if (arguments->CellSize)
+        DrawEnlargedImage(bitmap, icon, *arguments->CellSize, arguments->ShowGrid);
+    else
+        bitmap = IconToBitmap(icon, arguments->Background);
+    const QString refusal = ExportBitmap(bitmap, arguments->OutputPath, PaletteOfIcon(icon), L::IconColors);
+    if (!refusal.isEmpty()) {
+        WriteText(stderr, refusal + QStringLiteral("\n"));
         return ToolExit::Failure;
     }
     return ToolExit::Success;
@@ -126,5 +154,7 @@ std::optional<int> RunToolCommand(const QString& command, const QStringList& arg
         return RunNew<L>(args);
     if (command == QStringLiteral("edit"))
         return RunEdit<L>(args);
+    if (command == QStringLiteral("export"))
+        return RunExport<L>(args);
     return std::nullopt;
 }

@@ -27,6 +27,13 @@ commands:
                       flood R C I T     vflood R C I T    vline C I T
                       clear #RRGGBB T   replace #RRGGBB I
                       rotate-left  rotate-right  rotate-up  rotate-down
+  export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]
+                    write the icon as the editor exports it, with its palette and
+                    colour count, as a BMP or GIF file by the extension (any case):
+                    the actual-size image, transparent pixels over the background
+                    (default #F0F0F0, the button face); or with --cell N (1 to 128)
+                    the enlarged image with cells of N pixels, with the grid unless
+                    --no-grid
 )";
 
 int UsageError()

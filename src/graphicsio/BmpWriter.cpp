@@ -1,0 +1,141 @@
+#include "graphicsio/BmpWriter.h"
+
+#include "graphicsio/ByteOutput.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystemError.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int HeaderBytes = 54;
+
+// The table size for a requested colour count: 2, 16 or 256 entries.
+int TableEntriesFor(int colorCount)
+{
+    return colorCount <= 2 ? 2 : colorCount <= 16 ? 16 : 256;
+}
+
+int BitsPerPixelFor(int tableEntries)
+{
+    return tableEntries == 2 ? 1 : tableEntries == 16 ? 4 : 8;
+}
+
+// Bytes of one stored row: whole 32-bit words.
+qint64 StrideFor(int width, int bitsPerPixel)
+{
+    return (qint64(width) * bitsPerPixel + 31) / 32 * 4;
+}
+
+QImage As24Bit(const QImage& bitmap)
+{
+    return bitmap.format() == QImage::Format_BGR888 ? bitmap : bitmap.convertToFormat(QImage::Format_BGR888);
+}
+
+// File header and 40-byte information header; a BMP file cannot be larger than 4 GiB.
+void AppendHeader(TByteOutput& out, const QString& fileName, int width, int height, int bitsPerPixel,
+                  int tableEntries, qint64 stride)
+{
+    const qint64 offset = HeaderBytes + 4 * qint64(tableEntries);
+    const qint64 imageSize = stride * height;
+    if (offset + imageSize > std::numeric_limits<std::uint32_t>::max())
+        throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
+                                   QStringLiteral("the image is too large for a BMP file"));
+    out.append("BM", 2);
+    out.appendLE32(std::uint32_t(offset + imageSize));
+    out.appendLE16(0);
+    out.appendLE16(0);
+    out.appendLE32(std::uint32_t(offset));
+    out.appendLE32(40);
+    out.appendLE32(std::uint32_t(width));
+    out.appendLE32(std::uint32_t(height));
+    out.appendLE16(1);
+    out.appendLE16(std::uint32_t(bitsPerPixel));
+    out.appendLE32(0); // no compression
+    out.appendLE32(std::uint32_t(imageSize));
+    out.appendLE32(0);
+    out.appendLE32(0);
+    out.appendLE32(std::uint32_t(tableEntries));
+    out.appendLE32(std::uint32_t(tableEntries));
+}
+
+// Colour counts above 256: the pixels as they are, 24 bits per pixel, no colour table.
+void WriteTrueColorBMP(const QImage& bitmap, const QString& fileName)
+{
+    const QImage image = As24Bit(bitmap);
+    const int width = image.width();
+    const int height = image.height();
+    const qint64 stride = StrideFor(width, 24);
+    AtomicFile file(fileName);
+    TByteOutput out(file);
+    AppendHeader(out, fileName, width, height, 24, 0, stride);
+    const QByteArray padding(stride - 3 * qint64(width), '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        out.append(image.constScanLine(y), 3 * qint64(width));
+        out.append(padding.constData(), padding.size());
+    }
+    out.flush();
+    file.commit();
+}
+
+} // namespace
+
+void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int n)
+{
+    const QImage image = As24Bit(bitmap);
+    const int width = image.width();
+    const int height = image.height();
+    const int bits = BitsPerPixelFor(n);
+    const qint64 stride = StrideFor(width, bits);
+    TPaletteSearch search(palette, n);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
+
+    AtomicFile file(fileName);
+    TByteOutput out(file);
+    AppendHeader(out, fileName, width, height, bits, n, stride);
+    for (int i = 0; i < n; ++i) {
+        const TColor c = palette[i];
+        const std::uint8_t entry[4] = {std::uint8_t(BlueOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(RedOf(c)), 0};
+        out.append(entry, 4);
+    }
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width));
+    for (int y = height - 1; y >= 0; --y) {
+        std::fill(row.begin(), row.end(), std::uint8_t{0});
+        search.NearestIndices(image.constScanLine(y), width, indices.data());
+        for (int x = 0; x < width; ++x) {
+            const int index = indices[std::size_t(x)];
+            switch (bits) {
+            case 1:
+                row[x / 8] |= std::uint8_t(index << (7 - x % 8));
+                break;
+            case 4:
+                row[x / 2] |= std::uint8_t(x % 2 == 0 ? index << 4 : index);
+                break;
+            default:
+                row[x] = std::uint8_t(index);
+            }
+        }
+        out.append(row.data(), stride);
+    }
+    out.flush();
+    file.commit();
+}
+
+void SaveBitmapAsBMP(const QImage& bitmap, const QString& fileName, TPaletteArray palette, int colorCount,
+                     bool dither, const ProgressEvent& progressEvent)
+{
+    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
+        return;
+    if (colorCount > 256) {
+        WriteTrueColorBMP(bitmap, fileName);
+        return;
+    }
+    for (int i = std::max(colorCount, 0); i < 256; ++i)
+        palette[i] = 0;
+    const int n = TableEntriesFor(colorCount);
+    QImage copy = bitmap.copy();
+    MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, n, dither, progressEvent);
+    WritePalettedBMP(copy, fileName, palette, n);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/Palettes.h"
+#include "graphicsio/PaletteSearch.h"
+
+#include <QImage>
+#include <QString>
+
+// Writes the bitmap as an uncompressed BMP file with a palette: the first colorCount
+// palette entries, the table rounded up to 2, 16 or 256 entries (1, 4 or 8 bits per pixel;
+// the added entries black and taking part in the mapping), rows bottom-up, each padded with
+// zeros to a multiple of 4 bytes. The caller's bitmap is not changed: a private copy is
+// mapped onto the palette (MapBitmapToPalette, with dither and progress passed on) and each
+// pixel stored as the lowest palette index of its colour. A count above 256 writes the
+// bitmap as it is, 24 bits per pixel. A null or empty bitmap writes nothing.
+//
+// The file replaces an earlier one only once it is complete: every failure raises
+// EInOutError with the system's description and leaves the earlier file as it was.
+void SaveBitmapAsBMP(const QImage& bitmap, const QString& fileName, TPaletteArray palette, int colorCount,
+                     bool dither = false, const ProgressEvent& progressEvent = {});
+
+// The file of SaveBitmapAsBMP from a bitmap already mapped onto the first n (2, 16 or 256)
+// palette entries.
+void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int n);

@@ -1,0 +1,268 @@
+#include "graphicsio/GifWriter.h"
+
+#include "graphicsio/ByteOutput.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystemError.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Bits per colour-table index: the smallest b from 1 to 8 with 2^b >= colours.
+int TableBitsFor(int colors)
+{
+    int bits = 1;
+    while ((1 << bits) < colors)
+        ++bits;
+    return bits;
+}
+
+// The LZW coder of one image: variable-width codes from minimum code size + 1 bits up to
+// 12, a dictionary of (prefix code, index) pairs in a 5003-slot open-addressing table with
+// a double-hashing step, and a clear code as soon as code 4096 would be needed. Codes are
+// packed least significant bit first into sub-blocks of up to 255 bytes.
+class TLzwCoder
+{
+public:
+    TLzwCoder(int minimumCodeSize, TByteOutput& out)
+        : minimumCodeSize_(minimumCodeSize)
+        , clearCode_(1 << minimumCodeSize)
+        , endCode_(clearCode_ + 1)
+        , out_(out)
+    {
+        ResetDictionary();
+        Emit(clearCode_, width_, accumulator_, bitCount_);
+    }
+
+    void Begin(int index)
+    {
+        prefix_ = index;
+        begun_ = true;
+    }
+
+    // Codes the indices after those given before. The coder's state lives in locals here,
+    // so that the chain from one lookup to the next stays in registers.
+    void Add(const std::uint8_t* indices, int count)
+    {
+        int prefix = prefix_, next = nextCode_, width = width_, bits = bitCount_;
+        std::uint64_t accumulator = accumulator_;
+        for (int i = 0; i < count; ++i) {
+            const int index = indices[i];
+            const std::uint32_t child = lastChild_[prefix];
+            if ((child >> 16) == std::uint32_t(index) + 1) {
+                prefix = int(child & 0xFFFF);
+                continue;
+            }
+            const std::uint32_t pair = (std::uint32_t(index) << 24) | (std::uint32_t(prefix) << 12);
+            // The first probe is ((index shl 4) xor prefix) mod 5003; index < 256 and
+            // prefix < 4096 keep the value below 4096, so the modulo is left out.
+            int slot = (index << 4) ^ prefix;
+            std::uint32_t entry = slots_[slot];
+            if (entry != 0 && (entry & ~CodeMask) != pair) {
+                const int step = slot == 0 ? 1 : Slots - slot;
+                do {
+                    slot -= step;
+                    if (slot < 0)
+                        slot += Slots;
+                    entry = slots_[slot];
+                } while (entry != 0 && (entry & ~CodeMask) != pair);
+            }
+            if (entry != 0) {
+                prefix = int(entry & CodeMask);
+                continue;
+            }
+            // Code 4096 is followed at once by a clear code; nothing can look it up.
+            if (next < 4096) {
+                slots_[slot] = pair | std::uint32_t(next);
+                lastChild_[prefix] = ((std::uint32_t(index) + 1) << 16) | std::uint32_t(next);
+            }
+            Emit(prefix, width, accumulator, bits);
+            prefix = index;
+            if (++next > (1 << width)) {
+                if (width == 12) {
+                    Emit(clearCode_, width, accumulator, bits);
+                    ResetDictionary();
+                    next = nextCode_;
+                    width = width_;
+                } else {
+                    ++width;
+                }
+            }
+        }
+        prefix_ = prefix;
+        nextCode_ = next;
+        width_ = width;
+        accumulator_ = accumulator;
+        bitCount_ = bits;
+    }
+
+    // An image without pixels is a clear code and the end code.
+    void Finish()
+    {
+        if (begun_)
+            Emit(prefix_, width_, accumulator_, bitCount_);
+        Emit(endCode_, width_, accumulator_, bitCount_);
+        if (bitCount_ > 0)
+            PutByte(std::uint8_t(accumulator_));
+        if (blockFill_ > 0)
+            WriteBlock();
+    }
+
+private:
+    static constexpr int Slots = 5003;
+    static constexpr std::uint32_t CodeMask = 0xFFF;
+
+    void ResetDictionary()
+    {
+        width_ = minimumCodeSize_ + 1;
+        nextCode_ = clearCode_ + 2;
+        slots_.fill(0);
+        lastChild_.fill(0);
+    }
+
+    // Appends the code's width bits above the bits waiting in the accumulator and puts out
+    // every whole byte.
+    void Emit(int code, int width, std::uint64_t& accumulator, int& bits)
+    {
+        accumulator |= std::uint64_t(code) << bits;
+        bits += width;
+        while (bits >= 8) {
+            PutByte(std::uint8_t(accumulator));
+            accumulator >>= 8;
+            bits -= 8;
+        }
+    }
+
+    void PutByte(std::uint8_t byte)
+    {
+        if (blockFill_ == 255)
+            WriteBlock();
+        block_[++blockFill_] = byte;
+    }
+
+    // The length byte and the bytes behind it.
+    void WriteBlock()
+    {
+        block_[0] = std::uint8_t(blockFill_);
+        out_.append(block_.data(), 1 + blockFill_);
+        blockFill_ = 0;
+    }
+
+    const int minimumCodeSize_;
+    const int clearCode_;
+    const int endCode_;
+    TByteOutput& out_;
+    int width_ = 0;
+    int nextCode_ = 0;
+    int prefix_ = 0;
+    bool begun_ = false;
+    std::uint64_t accumulator_ = 0;
+    int bitCount_ = 0;
+    std::size_t blockFill_ = 0;
+    std::array<std::uint8_t, 256> block_{};
+    // Each slot: index << 24 | prefix << 12 | code, 0 when empty (codes start at 4).
+    std::array<std::uint32_t, Slots> slots_{};
+    // In front of the table, by prefix code: the entry added last with that prefix, as
+    // (index + 1) << 16 | code, 0 for none. Runs of one colour look up just that entry next,
+    // and find it here without probing. Every entry found here is also in the table, so the
+    // codes are the table's.
+    std::array<std::uint32_t, 4096> lastChild_{};
+};
+
+} // namespace
+
+void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray& palette,
+               const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out)
+{
+    const int width = mapped.width();
+    const int height = mapped.height();
+    const int colors = search.Count();
+    const int bits = TableBitsFor(colors);
+
+    out.append(options.Transparent ? "GIF89a" : "GIF87a", 6);
+    out.appendLE16(std::uint32_t(width));
+    out.appendLE16(std::uint32_t(height));
+    out.append(std::uint8_t(0x80 + 16 * (bits - 1) + (bits - 1)));
+    out.append(std::uint8_t(0)); // background colour index
+    out.append(std::uint8_t(0)); // pixel aspect ratio
+    for (int i = 0; i < (1 << bits); ++i) {
+        const TColor c = i < colors ? palette[i] : 0;
+        const std::uint8_t rgb[3] = {std::uint8_t(RedOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(BlueOf(c))};
+        out.append(rgb, 3);
+    }
+
+    if (options.Transparent) {
+        const std::uint8_t extension[8] = {0x21, 0xF9, 0x04, 0x01, 0, 0,
+                                           std::uint8_t(search.NearestIndexOfColor(options.TransparentColor)), 0};
+        out.append(extension, 8);
+    }
+
+    const int minimumCodeSize = std::max(bits, 2);
+    out.append(std::uint8_t(0x2C));
+    out.appendLE16(0);
+    out.appendLE16(0);
+    out.appendLE16(std::uint32_t(width));
+    out.appendLE16(std::uint32_t(height));
+    out.append(std::uint8_t(options.Interlaced ? 0x40 : 0x00));
+    out.append(std::uint8_t(minimumCodeSize));
+
+    TLzwCoder coder(minimumCodeSize, out);
+    struct Pass
+    {
+        int first, step;
+    };
+    static constexpr Pass progressive[] = {{0, 1}};
+    static constexpr Pass interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    const Pass* passes = options.Interlaced ? interlaced : progressive;
+    const int passCount = options.Interlaced ? 4 : 1;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+    bool first = true;
+    int rowsBegun = 0;
+    for (int p = 0; p < passCount; ++p) {
+        for (int y = passes[p].first; y < height; y += passes[p].step) {
+            ++rowsBegun;
+            if (progressEvent)
+                progressEvent(static_cast<int>(qint64(rowsBegun) * 100 / height));
+            if (width == 0)
+                continue;
+            search.NearestIndices(mapped.constScanLine(y), width, row.data());
+            if (first) {
+                coder.Begin(row[0]);
+                coder.Add(row.data() + 1, width - 1);
+                first = false;
+            } else {
+                coder.Add(row.data(), width);
+            }
+        }
+    }
+    coder.Finish();
+    out.append(std::uint8_t(0x00)); // block terminator
+    out.append(std::uint8_t(0x3B)); // trailer
+}
+
+void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
+                     bool dither, const GifOptions& options, const ProgressEvent& progressEvent)
+{
+    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
+        return;
+    if (bitmap.width() > 0xFFFF || bitmap.height() > 0xFFFF)
+        throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
+                                   QStringLiteral("the image is larger than 65535 pixels, the most a GIF file can hold"));
+
+    const int colors = borrowed::ClampTo(2, 256, colorCount);
+    TPaletteSearch search(palette, colors);
+    if (progressEvent)
+        progressEvent(-1);
+    AtomicFile file(fileName);
+    QImage copy = bitmap.copy();
+    MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, colors, dither, progressEvent);
+    TByteOutput out(file);
+    EncodeGIF(copy, search, palette, options, progressEvent, out);
+    out.flush();
+    file.commit();
+    if (progressEvent)
+        progressEvent(100);
+}

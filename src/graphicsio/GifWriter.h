@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Palettes.h"
+#include "graphicsio/PaletteSearch.h"
+
+#include <QImage>
+#include <QString>
+
+class TByteOutput;
+
+// What a GIF file carries besides the picture.
+struct GifOptions
+{
+    // Makes the file GIF89a with a graphic control extension naming the palette index
+    // nearest to TransparentColor as transparent.
+    bool Transparent = false;
+    TColor TransparentColor = 0;
+    // Rows in four passes: 0, 8, 16...; 4, 12...; 2, 6...; 1, 3....
+    bool Interlaced = false;
+};
+
+// Writes the bitmap as a single-image GIF file (GIF87a, or GIF89a when transparent) with a
+// global colour table of the first colorCount palette entries (clamped to 2 to 256; the
+// table is padded with black to a power of two) and LZW-coded pixels. The caller's bitmap
+// is not changed: a private copy is mapped onto the palette (MapBitmapToPalette, with dither
+// and progress passed on) and each pixel stored as the lowest palette index of its colour.
+// Progress: -1, the mapping's reports, one report before each encoded row, 100. A null or
+// empty bitmap writes nothing.
+//
+// The file replaces an earlier one only once it is complete: every failure raises
+// EInOutError with the system's description and leaves the earlier file as it was. So does
+// a bitmap wider or higher than 65535 pixels, which a GIF file cannot describe.
+void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
+                     bool dither = false, const GifOptions& options = {}, const ProgressEvent& progressEvent = {});
+
+// Everything from the signature to the trailer, from a bitmap already mapped onto the
+// search's palette entries, whose indices search gives. The colour table has the search's
+// Count entries, padded. Progress: one report before each row.
+void EncodeGIF(const QImage& mapped, TPaletteSearch& search, const TPaletteArray& palette,
+               const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out);

@@ -1,0 +1,210 @@
+#include "graphicsio/PaletteSearch.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+using borrowed::ColorTriple;
+
+namespace {
+
+int SquaredDistance(const ColorTriple& a, const ColorTriple& b)
+{
+    const int red = int(a.Red) - int(b.Red);
+    const int green = int(a.Green) - int(b.Green);
+    const int blue = int(a.Blue) - int(b.Blue);
+    return red * red + green * green + blue * blue;
+}
+
+} // namespace
+
+TPaletteSearch::TPaletteSearch(const TPaletteArray& palette, int count)
+    : count_(borrowed::ClampTo(2, 256, count))
+{
+    for (int i = 0; i < 256; ++i)
+        triples_[i] = borrowed::ColorToTriple(palette[i]);
+    for (int i = 0; i < count_; ++i) {
+        order_[i] = static_cast<std::uint8_t>(i);
+        position_[i] = static_cast<std::uint8_t>(i);
+    }
+}
+
+TPaletteSearch::~TPaletteSearch()
+{
+    count_ = 0;
+    order_.fill(0);
+    triples_.fill(ColorTriple{});
+    ForgetAll();
+}
+
+void TPaletteSearch::ForgetAll()
+{
+    memo_.fill(Candidates{});
+    remembered_ = 0;
+    tiesUsed_ = 0;
+}
+
+// A colour not seen before: the lowest-index entry of every colour at the smallest distance,
+// found in index order, remembered in the empty slot the probe ended at.
+TPaletteSearch::Candidates& TPaletteSearch::Remember(std::uint32_t slot, const ColorTriple& target)
+{
+    std::array<std::uint8_t, 256> found;
+    int foundCount = 0;
+    int best = INT_MAX;
+    for (int i = 0; i < count_; ++i) {
+        const int d = SquaredDistance(triples_[i], target);
+        if (d < best) {
+            best = d;
+            found[0] = static_cast<std::uint8_t>(i);
+            foundCount = 1;
+        } else if (d == best
+                   && std::none_of(found.begin(), found.begin() + foundCount,
+                                   [&](std::uint8_t j) { return triples_[j] == triples_[i]; })) {
+            found[foundCount++] = static_cast<std::uint8_t>(i);
+        }
+    }
+
+    const std::uint32_t key = MemoKey(target);
+    if (remembered_ >= MemoLimit || (foundCount > 1 && tiesUsed_ + foundCount > TieCapacity)) {
+        ForgetAll();
+        slot = HomeSlot(key);
+    }
+    Candidates& c = memo_[slot];
+    c.Key = key;
+    c.Count = static_cast<std::uint16_t>(foundCount);
+    if (foundCount == 1) {
+        c.First = found[0];
+    } else {
+        c.First = static_cast<std::uint16_t>(tiesUsed_);
+        std::copy_n(found.begin(), foundCount, ties_.begin() + tiesUsed_);
+        tiesUsed_ += foundCount;
+    }
+    ++remembered_;
+    return c;
+}
+
+int TPaletteSearch::FrontmostOfTies(const Candidates& c) const
+{
+    const std::uint8_t* tie = ties_.data() + c.First;
+    int index = tie[0];
+    for (int k = 1; k < c.Count; ++k)
+        if (position_[tie[k]] < position_[index])
+            index = tie[k];
+    return index;
+}
+
+int TPaletteSearch::NearestIndexOfColor(TColor color)
+{
+    return NearestIndex(borrowed::ColorToTriple(color));
+}
+
+void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t* indices)
+{
+    int x = 0;
+    while (x < count) {
+        const uchar* first = pixels + 3 * x;
+        const int index = NearestIndex(ReadTriple(first));
+        // The run of the colour: once two pixels agree, four pixels at a time against the
+        // colour repeated four times, then one at a time.
+        const auto same = [&](int at) { return std::memcmp(pixels + 3 * at, first, 3) == 0; };
+        int end = x + 1;
+        if (end < count && same(end)) {
+            ++end;
+            uchar four[12];
+            for (int k = 0; k < 12; k += 3)
+                std::memcpy(four + k, first, 3);
+            while (end + 4 <= count && std::memcmp(pixels + 3 * end, four, 12) == 0)
+                end += 4;
+            while (end < count && same(end))
+                ++end;
+        }
+        // Each repeated search moves the entry one place forward, until it is in front:
+        // together, the entries it passes each move one place back.
+        const int at = position_[index];
+        const int to = at - std::min(end - x - 1, at);
+        if (to < at) {
+            std::copy_backward(order_.begin() + to, order_.begin() + at, order_.begin() + at + 1);
+            order_[to] = static_cast<std::uint8_t>(index);
+            for (int p = to; p <= at; ++p)
+                position_[order_[p]] = static_cast<std::uint8_t>(p);
+        }
+        for (; x < end; ++x)
+            indices[x] = static_cast<std::uint8_t>(index);
+    }
+}
+
+void AddClampedByte(std::uint8_t& byte, int delta)
+{
+    byte = borrowed::ClampByte(int(byte) + delta);
+}
+
+void AddToTriple(ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlue)
+{
+    AddClampedByte(triple.Red, deltaRed);
+    AddClampedByte(triple.Green, deltaGreen);
+    AddClampedByte(triple.Blue, deltaBlue);
+}
+
+namespace {
+
+// Adds error * numerator / 16 per channel (truncated towards zero) to the pixel.
+void Diffuse(uchar* pixel, const int error[3], int numerator)
+{
+    ColorTriple t = ReadTriple(pixel);
+    AddToTriple(t, error[0] * numerator / 16, error[1] * numerator / 16, error[2] * numerator / 16);
+    WriteTriple(pixel, t);
+}
+
+} // namespace
+
+void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom, const TPaletteArray& palette,
+                        int count, bool dither, const ProgressEvent& progressEvent, ProgressProc progressProc)
+{
+    if (borrowed::ClipRectToBitmap(bitmap, left, top, right, bottom))
+        return;
+    if (bitmap.format() != QImage::Format_BGR888)
+        bitmap.convertTo(QImage::Format_BGR888);
+    if (count > 256)
+        return;
+
+    const auto report = [&](int percent) {
+        if (progressEvent)
+            progressEvent(percent);
+        if (progressProc)
+            progressProc(percent);
+    };
+    TPaletteSearch search(palette, count);
+    report(-1);
+    const qint64 rows = qint64(bottom) - top + 1;
+    std::vector<std::uint8_t> indices;
+    for (int y = top; y <= bottom; ++y) {
+        report(static_cast<int>((qint64(y) - top + 1) * 100 / rows));
+        uchar* row = bitmap.scanLine(y);
+        if (!dither) {
+            indices.resize(std::size_t(right - left + 1));
+            search.NearestIndices(row + 3 * left, right - left + 1, indices.data());
+            for (int x = left; x <= right; ++x)
+                WriteTriple(row + 3 * x, search.TripleOf(indices[std::size_t(x - left)]));
+            continue;
+        }
+        uchar* below = y < bottom ? bitmap.scanLine(y + 1) : nullptr;
+        for (int x = left; x <= right; ++x) {
+            uchar* pixel = row + 3 * x;
+            const ColorTriple old = ReadTriple(pixel);
+            const ColorTriple now = search.NearestTriple(old);
+            WriteTriple(pixel, now);
+            const int error[3] = {int(old.Red) - now.Red, int(old.Green) - now.Green, int(old.Blue) - now.Blue};
+            if (x < right)
+                Diffuse(pixel + 3, error, 7);
+            if (below) {
+                if (x > left)
+                    Diffuse(below + 3 * (x - 1), error, 1);
+                Diffuse(below + 3 * x, error, 5);
+                if (x < right)
+                    Diffuse(below + 3 * (x + 1), error, 3);
+            }
+        }
+    }
+    report(100);
+}

@@ -1,0 +1,148 @@
+#include "graphicsio/ExportFile.h"
+
+#include "graphicsio/BmpWriter.h"
+#include "graphicsio/GifWriter.h"
+#include "platform/FileSystemError.h"
+
+#include "TestUtilities.h"
+#include "WriterTestUtilities.h"
+
+#include <functional>
+
+namespace {
+
+using namespace writertest;
+using testutil::ReadBytes;
+using testutil::WriteBytes;
+
+TEST(ExportFileTest, ExtensionIsTheLastDotOfTheFileNameInUpperCase)
+{
+    const struct
+    {
+        const char* path;
+        const char* extension;
+    } cases[] = {
+        {"/tmp/picture.Gif", ".GIF"}, {"picture.bmp", ".BMP"},      {"/a.b/picture", ""},
+        {"/tmp/x.tar.gz", ".GZ"},     {"/tmp/trailing.", "."},      {"/tmp/.bmp", ".BMP"},
+        {"/tmp/b\u00e4r.gif", ".GIF"}, {"/tmp/no-extension", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UpperCaseExtension(QString::fromUtf8(c.path)), QString::fromUtf8(c.extension)) << c.path;
+}
+
+TEST(ExportFileTest, ExtensionChoosesTheWriterInAnyLetterCase)
+{
+    testutil::TempDir dir;
+    const TPaletteArray palette = DistinctPalette();
+    const QImage bitmap = Filled(3, 3, palette[1]);
+    for (const char* name : {"a.bmp", "b.BMP", "c.Bmp"}) {
+        EXPECT_EQ(ExportBitmap(bitmap, dir.file(QString::fromUtf8(name)), palette, 16), QString());
+        EXPECT_EQ(ReadBytes(dir.file(QString::fromUtf8(name))).left(2), QByteArray("BM")) << name;
+    }
+    for (const char* name : {"a.gif", "b.GIF", "c.Gif"}) {
+        EXPECT_EQ(ExportBitmap(bitmap, dir.file(QString::fromUtf8(name)), palette, 16), QString());
+        EXPECT_EQ(ReadBytes(dir.file(QString::fromUtf8(name))).left(6), QByteArray("GIF87a")) << name;
+    }
+}
+
+TEST(ExportFileTest, OtherExtensionsAreRefusedWithoutWriting)
+{
+    testutil::TempDir dir;
+    for (const auto& [name, extension] : {std::pair{"x.png", ".PNG"}, {"x.bmp.txt", ".TXT"}, {"x", ""}}) {
+        const QString text = ExportBitmap(Filled(2, 2, 0), dir.file(QString::fromUtf8(name)), DistinctPalette(), 2);
+        EXPECT_EQ(text, QStringLiteral("ERROR WRITING GRAPHICS FILE\r\nILLEGAL EXTENSION: ") + QString::fromUtf8(extension)
+                            + QStringLiteral("\r\nGraphics output files can be only\r\n.BMP or .GIF type files."));
+    }
+    EXPECT_EQ(dir.entries(), QStringList());
+}
+
+// What both writers share: they leave the caller's bitmap alone, write nothing for an
+// empty one, and a failure raises EInOutError, leaves an earlier file as it was and
+// leaves no temporary file behind.
+struct Writer
+{
+    const char* name;
+    std::function<void(const QImage&, const QString&)> write;
+};
+
+class WriterTest : public ::testing::TestWithParam<Writer>
+{
+};
+
+TEST_P(WriterTest, CallersBitmapIsNotChanged)
+{
+    testutil::TempDir dir;
+    QImage bitmap = Filled(5, 4, MakeColor(3, 77, 200), QImage::Format_RGB32);
+    Put(bitmap, 2, 2, MakeColor(1, 2, 3));
+    const QImage before = bitmap.copy();
+    GetParam().write(bitmap, dir.file(QStringLiteral("out")));
+    EXPECT_EQ(bitmap.format(), QImage::Format_RGB32);
+    EXPECT_EQ(bitmap, before);
+}
+
+TEST_P(WriterTest, EmptyBitmapWritesNothing)
+{
+    testutil::TempDir dir;
+    for (const QImage& bitmap : {QImage(), QImage(0, 5, QImage::Format_BGR888), QImage(4, 0, QImage::Format_RGB32)})
+        GetParam().write(bitmap, dir.file(QStringLiteral("empty")));
+    EXPECT_EQ(dir.entries(), QStringList());
+}
+
+TEST_P(WriterTest, MissingFolderRaisesAndWritesNothing)
+{
+    testutil::TempDir dir;
+    const QString path = dir.file(QStringLiteral("no such folder/out"));
+    try {
+        GetParam().write(Filled(4, 4, 0), path);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_TRUE(error.description().contains(path)) << error.what();
+        EXPECT_TRUE(error.description().contains(QStringLiteral("No such file or directory"))) << error.what();
+    }
+    EXPECT_EQ(dir.entries(), QStringList());
+}
+
+void ExpectFailureKeepsEarlierFile(const Writer& writer, testutil::SmallFileSystem& fs, const QString& target)
+{
+    EXPECT_THROW(writer.write(Filled(300, 300, MakeColor(1, 2, 3)), target), EInOutError);
+    EXPECT_EQ(ReadBytes(target), QByteArray("the earlier file"));
+    QStringList left = fs.entries();
+    left.removeAll(QStringLiteral("filler"));
+    EXPECT_EQ(left, QStringList{QStringLiteral("earlier")}) << "no temporary file remains";
+}
+
+TEST_P(WriterTest, ReadOnlyFileSystemKeepsTheEarlierFile)
+{
+    testutil::SmallFileSystem fs;
+    if (!fs.mounted())
+        GTEST_SKIP() << fs.reason();
+    const QString target = fs.file(QStringLiteral("earlier"));
+    WriteBytes(target, "the earlier file");
+    fs.makeReadOnly();
+    ExpectFailureKeepsEarlierFile(GetParam(), fs, target);
+}
+
+TEST_P(WriterTest, FullFileSystemKeepsTheEarlierFile)
+{
+    testutil::SmallFileSystem fs;
+    if (!fs.mounted())
+        GTEST_SKIP() << fs.reason();
+    const QString target = fs.file(QStringLiteral("earlier"));
+    WriteBytes(target, "the earlier file");
+    fs.fill();
+    ExpectFailureKeepsEarlierFile(GetParam(), fs, target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWriters, WriterTest,
+    ::testing::Values(Writer{"Bmp", [](const QImage& b, const QString& p) { SaveBitmapAsBMP(b, p, DistinctPalette(), 256); }},
+                      Writer{"TrueColorBmp",
+                             [](const QImage& b, const QString& p) { SaveBitmapAsBMP(b, p, DistinctPalette(), 257); }},
+                      Writer{"Gif", [](const QImage& b, const QString& p) { SaveBitmapAsGIF(b, p, DistinctPalette(), 256); }},
+                      Writer{"TransparentInterlacedGif",
+                             [](const QImage& b, const QString& p) {
+                                 SaveBitmapAsGIF(b, p, DistinctPalette(), 16, true, {true, 0, true});
+                             }}),
+    [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+
+} // namespace
