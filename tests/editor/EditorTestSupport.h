@@ -69,8 +69,9 @@ inline Answer SaveQuestion(QMessageBox::StandardButton button)
     return [button](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         EXPECT_NE(box, nullptr) << "expected the question, got " << dialog.windowTitle().toStdString();
-        if (box)
+        if (box) {
             EXPECT_EQ(box->text().toStdString(), "Save Current Icon?");
+        }
         return static_cast<int>(button);
     };
 }

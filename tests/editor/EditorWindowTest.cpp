@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 #include "TestUtilities.h"
 
+#include "common/Colors.h"
 #include "editor/GridRenderer.h"
 #include "editor/ImageControl.h"
 #include "editor/MainWindow.h"
@@ -13,6 +14,7 @@
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
 #include "widgets/MoxZoomColorPicker.h"
+#include "widgets/SharedPopup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +49,8 @@ class EditorWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        if (!PopupAvailable())
+            CreateSharedPopup(); // as at program start
         window = std::make_unique<TForm_Main_Monoglyph>();
         window->show();
         SetClientSize(630, 600);
@@ -147,7 +151,8 @@ TEST_F(EditorWindowTest, CellAndGridSizesFollowTheImagePanel)
 
 TEST_F(EditorWindowTest, TinyPanelHasNoCellsAndPressesChangeNothing)
 {
-    SetClientSize(L::IconSize + 204, 600); // image panel IconSize + 4 wide: (IconSize - 1) div IconSize = 0
+    window->Panel_Image->setFixedWidth(L::IconSize + 4); // (IconSize + 4 - 5) div IconSize = 0
+    QCoreApplication::processEvents();
     ASSERT_EQ(window->CellSize, 0);
     EXPECT_EQ(window->GridSize, 1);
     Click(QPoint(0, 0));
