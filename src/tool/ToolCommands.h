@@ -117,6 +117,11 @@ std::optional<int> RunEdit(const QStringList& args)
         ApplyEditOperation(icon, op);
     if (const QString error = WriteIconFile(args[1], icon); !error.isEmpty()) {
         WriteText(stderr, error + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
+    return ToolExit::Success;
+}
+
 // export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]: the
 // actual-size image over the background, or the enlarged image with cells of N pixels, as
 // the editor's export commands write it: with the icon's palette and colour count.
