@@ -37,6 +37,12 @@ const QString OpenTitle = QStringLiteral("Load in an Icon");
 const QString SaveTitle = QStringLiteral("Save to Icon File");
 const QString ExportTitle = QStringLiteral("Save Image as .BMP / .GIF");
 
+// A palette entry other than the fresh picture's: entry 1, or 0 where entry 1 is the background.
+int Ink()
+{
+    return L::IconColors == 2 ? 0 : 1;
+}
+
 Icon_Record<L> FreshIcon()
 {
     Icon_Record<L> icon;
@@ -96,10 +102,10 @@ protected:
     QString Panel(int i) const { return window->StatusText(i); }
     const Icon_Record<L>& Icon() const { return window->Document().Icon; }
 
-    // Makes an unsaved change: a flood of the whole fresh picture with entry 1.
+    // Makes an unsaved change: a flood of the whole fresh picture with Ink().
     void MakeAChange()
     {
-        window->ColorPicker->SetSelectedLeftIndex(1);
+        window->ColorPicker->SetSelectedLeftIndex(Ink());
         window->SpeedButton_Flood->click();
         Click(CellCentre(0, 0));
         ASSERT_EQ(Panel(1), QStringLiteral("MODIFIED"));
@@ -166,7 +172,7 @@ TEST_F(EditorWindowTest, FloodPressIsOneUndoStepAndUndoRedoRestoreBytes)
     Icon_Record<L> flooded = FreshIcon();
     for (int r = 0; r < L::IconSize; ++r)
         for (int c = 0; c < L::IconSize; ++c)
-            SetPixelIndex(flooded, r, c, 1);
+            SetPixelIndex(flooded, r, c, Ink());
     EXPECT_EQ(Icon(), flooded);
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     EXPECT_TRUE(window->Undo1->isEnabled());
@@ -211,7 +217,7 @@ TEST_F(EditorWindowTest, RightAndMiddlePressesDoNothing)
 
 TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
 {
-    window->ColorPicker->SetSelectedLeftIndex(1);
+    window->ColorPicker->SetSelectedLeftIndex(Ink());
     Press(CellCentre(1, 1));
     QTest::mouseMove(window->Image_Main, CellCentre(1, 2));
     QTest::mouseMove(window->Image_Main, CellCentre(2, 2));
@@ -220,7 +226,7 @@ TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
     Release(CellCentre(2, 2));
 
     for (auto [r, c] : {std::pair{1, 1}, {1, 2}, {2, 2}})
-        EXPECT_EQ(GetPixelIndex(Icon(), r, c), 1) << r << "," << c;
+        EXPECT_EQ(GetPixelIndex(Icon(), r, c), Ink()) << r << "," << c;
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     QImage expected;
     DrawEnlargedImage(expected, Icon(), window->CellSize, true);
@@ -233,24 +239,24 @@ TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
 
 TEST_F(EditorWindowTest, PenOutsideThePictureWritesNothing)
 {
-    window->ColorPicker->SetSelectedLeftIndex(1);
+    window->ColorPicker->SetSelectedLeftIndex(Ink());
     Press(CellCentre(0, 0));
     // Up to a cell less one pixel left of the image still is column 0; further is outside.
     QTest::mouseMove(window->Image_Main, QPoint(-(window->CellSize - 1), window->CellSize + 1));
-    EXPECT_EQ(GetPixelIndex(Icon(), 1, 0), 1);
+    EXPECT_EQ(GetPixelIndex(Icon(), 1, 0), Ink());
     QTest::mouseMove(window->Image_Main, QPoint(-3 * window->CellSize, 2 * window->CellSize + 1));
     EXPECT_EQ(Panel(2), QString());
     EXPECT_EQ(Panel(3), QString());
     Release(QPoint(-3 * window->CellSize, 0));
     Icon_Record<L> expected = FreshIcon();
-    SetPixelIndex(expected, 0, 0, 1);
-    SetPixelIndex(expected, 1, 0, 1);
+    SetPixelIndex(expected, 0, 0, Ink());
+    SetPixelIndex(expected, 1, 0, Ink());
     EXPECT_EQ(Icon(), expected);
 }
 
 TEST_F(EditorWindowTest, PressOnTheLastGridLineLiesOutsideThePicture)
 {
-    window->ColorPicker->SetSelectedLeftIndex(1);
+    window->ColorPicker->SetSelectedLeftIndex(Ink());
     const QPoint lastLine(L::IconSize * window->CellSize, 3 * window->CellSize + 1);
     window->SpeedButton_VLine->click();
     Click(lastLine);
@@ -259,7 +265,7 @@ TEST_F(EditorWindowTest, PressOnTheLastGridLineLiesOutsideThePicture)
     window->SpeedButton_HLine->click();
     Click(lastLine);
     for (int c = 0; c < L::IconSize; ++c)
-        ASSERT_EQ(GetPixelIndex(Icon(), 3, c), 1);
+        ASSERT_EQ(GetPixelIndex(Icon(), 3, c), Ink());
 }
 
 TEST_F(EditorWindowTest, PointerStatusFollowsThePointer)
@@ -273,7 +279,7 @@ TEST_F(EditorWindowTest, PointerStatusFollowsThePointer)
 
 TEST_F(EditorWindowTest, TransparentSwitchSelectsEntryZeroAndCurrentColourFollows)
 {
-    window->ColorPicker->SetSelectedLeftIndex(1);
+    window->ColorPicker->SetSelectedLeftIndex(Ink());
     EXPECT_EQ(window->Panel_Color->Caption(), ColorHexLabel(window->ColorPicker->SelectedLeftColor()));
     window->CheckBox_Transparent->click();
     EXPECT_EQ(window->ColorPicker->SelectedLeftIndex(), 0);
@@ -299,10 +305,10 @@ TEST_F(EditorWindowTest, ClearCommandsAndRotations)
 
     window->Undo1->trigger();
     window->Undo1->trigger();
-    SetPixelIndex(window->Document().Icon, 0, 0, 1);
+    SetPixelIndex(window->Document().Icon, 0, 0, Ink());
     const Icon_Record<L> before = Icon();
     window->RotateRight1->trigger();
-    EXPECT_EQ(GetPixelIndex(Icon(), 0, 1), 1);
+    EXPECT_EQ(GetPixelIndex(Icon(), 0, 1), Ink());
     window->RotateLeft1->trigger();
     EXPECT_EQ(Icon(), before);
 }
@@ -388,7 +394,7 @@ TEST_F(EditorWindowTest, NewAnsweredYesSavesThenResets)
 
 TEST_F(EditorWindowTest, SaveThenOpenGivesTheStoredState)
 {
-    window->ColorPicker->SetSelectedLeftIndex(1);
+    window->ColorPicker->SetSelectedLeftIndex(Ink());
     Click(CellCentre(0, 0));
     const Icon_Record<L> drawn = Icon();
     const QString path = dir.file(QStringLiteral("drawn.ico"));
@@ -404,7 +410,7 @@ TEST_F(EditorWindowTest, SaveThenOpenGivesTheStoredState)
 
     // A file whose palette differs from the default: the picker takes it.
     Icon_Record<L> other = drawn;
-    SetPaletteColor(other, 1, MakeColor(1, 2, 3));
+    SetPaletteColor(other, Ink(), MakeColor(1, 2, 3));
     const QString otherPath = dir.file(QStringLiteral("other palette.ico"));
     ASSERT_EQ(WriteIconFile(otherPath, other), QString());
     {
@@ -416,7 +422,7 @@ TEST_F(EditorWindowTest, SaveThenOpenGivesTheStoredState)
     EXPECT_EQ(Icon(), other);
     EXPECT_EQ(Panel(7), otherPath);
     EXPECT_EQ(Panel(1), QString());
-    EXPECT_EQ(window->ColorPicker->GetPalette()[1], MakeColor(1, 2, 3));
+    EXPECT_EQ(window->ColorPicker->GetPalette()[Ink()], MakeColor(1, 2, 3));
     EXPECT_EQ(window->Commands().Dialogs().SaveDialog1.selectedFiles().value(0), otherPath)
         << "Save As proposes the opened file";
 }
