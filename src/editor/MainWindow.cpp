@@ -29,6 +29,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The resources of a static library must be registered by hand before their first use.
+static void RegisterEditorResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
 namespace {
 
 using L = ProgramLayout;
@@ -62,6 +68,7 @@ TPanel* MakePanel(QWidget* parent, bool lowered)
 TForm_Main_Monoglyph::TForm_Main_Monoglyph(TForm_About* about)
     : about_(about)
 {
+    RegisterEditorResources();
     setWindowTitle(QStringLiteral("Orvel's Program to Edit ") + SizeLabel(L::IconSize) + QStringLiteral(", ")
                    + QString::number(L::IconColors) + QStringLiteral(" Color Icons"));
     setWindowIcon(QIcon(QStringLiteral(":/editor/glyphwright-64.png")));
