@@ -80,7 +80,7 @@ void TEditorCommands::Open1Click()
     New1Click();
     if (!view_.ModifiedMark().isEmpty())
         return;
-    const QString path = TFileDialogs::Run(dialogs_.OpenDialog1);
+    const QString path = TFileDialogs::Run(dialogs_.OpenDialog1());
     if (path.isEmpty())
         return;
     const QString error = ReadIconFile(path, document_.Icon);
@@ -92,7 +92,7 @@ void TEditorCommands::Open1Click()
                  + LayoutText(),
              QStringLiteral("File-Open"));
     } else {
-        dialogs_.SaveDialog1.selectFile(path);
+        dialogs_.SaveDialog1().selectFile(path);
         view_.SetFilePath(path);
         view_.Picker().SetPalette(PaletteOfIcon(document_.Icon));
         view_.Picker().Repaint();
@@ -103,7 +103,7 @@ void TEditorCommands::Open1Click()
 
 void TEditorCommands::SaveAsIcon1Click()
 {
-    const QString path = TFileDialogs::Run(dialogs_.SaveDialog1);
+    const QString path = TFileDialogs::Run(dialogs_.SaveDialog1());
     if (path.isEmpty())
         return;
     const QString error = WriteIconFile(path, document_.Icon);
@@ -122,7 +122,7 @@ void TEditorCommands::ExportImage(const QImage& bitmap)
 {
     if (bitmap.isNull())
         return;
-    const QString path = TFileDialogs::Run(dialogs_.SaveDialog_BMP_GIF);
+    const QString path = TFileDialogs::Run(dialogs_.SaveDialog_BMP_GIF());
     if (path.isEmpty())
         return;
     const QString error = ExportBitmap(bitmap, path, view_.Picker().GetPalette(), L::IconColors);

@@ -15,30 +15,53 @@ QStringList NameFilters(const QString& descriptionPatternPairs)
 
 namespace {
 
-void Configure(QFileDialog& dialog, const QString& title, const QString& filter, const QString& suffix, bool save)
+std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, const QString& filter, bool save)
 {
-    dialog.setWindowTitle(title);
-    dialog.setNameFilters(NameFilters(filter));
-    dialog.setDefaultSuffix(suffix);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setNameFilters(NameFilters(filter));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open dialog takes only a file that exists; a save dialog asks before it overwrites.
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setSizeGripEnabled(true);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setSizeGripEnabled(true);
+    return dialog;
 }
 
 } // namespace
 
 TFileDialogs::TFileDialogs(QWidget* parent)
-    : OpenDialog1(parent)
-    , SaveDialog1(parent)
-    , SaveDialog_BMP_GIF(parent)
+    : parent_(parent)
 {
-    Configure(OpenDialog1, QStringLiteral("Load in an Icon"), QStringLiteral("Icon (*.ico)|*.ico"), QStringLiteral("ico"),
-              false);
-    Configure(SaveDialog1, QStringLiteral("Save to Icon File"), QStringLiteral("Icon (*.ico)|*.ico"), QStringLiteral("ico"),
-              true);
-    Configure(SaveDialog_BMP_GIF, QStringLiteral("Save Image as .BMP / .GIF"),
-              QStringLiteral("BItmaps (*.bmp)|*.bmp|CompuServe GIF (.gif)|*.gif"), QStringLiteral("bmp"), true);
+}
+
+TFileDialogs::~TFileDialogs() = default;
+
+QFileDialog& TFileDialogs::OpenDialog1()
+{
+    if (!open_) {
+        open_ = MakeDialog(parent_, QStringLiteral("Load in an Icon"), QStringLiteral("Icon (*.ico)|*.ico"), false);
+        open_->setDefaultSuffix(QStringLiteral("ico"));
+    }
+    return *open_;
+}
+
+QFileDialog& TFileDialogs::SaveDialog1()
+{
+    if (!save_) {
+        save_ = MakeDialog(parent_, QStringLiteral("Save to Icon File"), QStringLiteral("Icon (*.ico)|*.ico"), true);
+        save_->setDefaultSuffix(QStringLiteral("ico"));
+    }
+    return *save_;
+}
+
+QFileDialog& TFileDialogs::SaveDialog_BMP_GIF()
+{
+    if (!export_) {
+        export_ = MakeDialog(parent_, QStringLiteral("Save Image as .BMP / .GIF"),
+                             QStringLiteral("BItmaps (*.bmp)|*.bmp|CompuServe GIF (.gif)|*.gif"), true);
+        export_->setDefaultSuffix(QStringLiteral("bmp"));
+    }
+    return *export_;
 }
 
 QString TFileDialogs::Run(QFileDialog& dialog)

@@ -65,8 +65,7 @@ TPanel* MakePanel(QWidget* parent, bool lowered)
 
 } // namespace
 
-TForm_Main_Monoglyph::TForm_Main_Monoglyph(TForm_About* about)
-    : about_(about)
+TForm_Main_Monoglyph::TForm_Main_Monoglyph()
 {
     RegisterEditorResources();
     setWindowTitle(QStringLiteral("Orvel's Program to Edit ") + SizeLabel(L::IconSize) + QStringLiteral(", ")
@@ -533,6 +532,7 @@ void TForm_Main_Monoglyph::ShowHints1Click()
 
 void TForm_Main_Monoglyph::About1Click()
 {
-    if (about_)
-        RunModal(*about_);
+    if (!about_)
+        about_ = std::make_unique<TForm_About>();
+    RunModal(*about_);
 }

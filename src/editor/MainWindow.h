@@ -27,8 +27,7 @@ class TForm_Main_Monoglyph : public QMainWindow, public TEditorView
     Q_OBJECT
 
 public:
-    // The About box is the application's; the window only shows it.
-    explicit TForm_Main_Monoglyph(TForm_About* about = nullptr);
+    TForm_Main_Monoglyph();
     ~TForm_Main_Monoglyph() override;
 
     // ---- TEditorView
@@ -134,5 +133,7 @@ private:
     TEditorDocument document_;
     std::unique_ptr<TEditorCommands> commands_;
     TPanel* central_ = nullptr;
-    TForm_About* about_ = nullptr;
+    // Made on the first "About...", so that it costs the start of the program nothing, and
+    // kept hidden between showings.
+    std::unique_ptr<TForm_About> about_;
 };

@@ -423,7 +423,7 @@ TEST_F(EditorWindowTest, SaveThenOpenGivesTheStoredState)
     EXPECT_EQ(Panel(7), otherPath);
     EXPECT_EQ(Panel(1), QString());
     EXPECT_EQ(window->ColorPicker->GetPalette()[Ink()], MakeColor(1, 2, 3));
-    EXPECT_EQ(window->Commands().Dialogs().SaveDialog1.selectedFiles().value(0), otherPath)
+    EXPECT_EQ(window->Commands().Dialogs().SaveDialog1().selectedFiles().value(0), otherPath)
         << "Save As proposes the opened file";
 }
 
@@ -506,6 +506,18 @@ TEST_F(EditorWindowTest, CopiesPutTheBitmapsOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->EnlargedBitmap());
     window->CopyActualSizeImage1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->ActualSizeBitmap());
+}
+
+TEST_F(EditorWindowTest, AboutShowsTheAboutBoxModally)
+{
+    DialogScript script;
+    QString shown;
+    script.Then([&shown](QDialog& dialog) {
+        shown = dialog.windowTitle();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    window->About1->trigger();
+    EXPECT_EQ(shown, QStringLiteral("About Orvel's Monoglyph Editor"));
 }
 
 TEST_F(EditorWindowTest, ClosingAsksOnlyWithUnsavedChanges)
