@@ -25,16 +25,25 @@ QObject* ApplicationComponentOwner()
     return QCoreApplication::instance();
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+void ReportUnhandledError(std::exception_ptr failure)
 {
     try {
-        return QApplication::notify(receiver, event);
+        std::rethrow_exception(failure);
     } catch (const EInOutError& error) {
         ShowMessageBox(error.description());
     } catch (const std::exception& error) {
         ShowMessageBox(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowMessageBox(QStringLiteral("An unexpected error stopped the last action."));
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportUnhandledError(std::current_exception());
     }
     return false;
 }

@@ -82,7 +82,8 @@ TForm_Popup::TForm_Popup(QWidget* parent)
     connect(Button_OK(), &QPushButton::clicked, this, &TForm_Popup::OKClick);
     connect(Button_Copy(), &QPushButton::clicked, this, &TForm_Popup::CopyClick);
     // Print hands the text to the print dialog, which the printing subsystem connects here.
-    Button_Print()->setEnabled(PrinterInstalled());
+    // Whether it is enabled is decided when a text is shown (ShowText), not here: asking the
+    // print system for its printers is slow, and the popup is made while the program starts.
 
     setWindowTitle(QString());
     SetZoom(100);
@@ -115,6 +116,7 @@ void TForm_Popup::ShowText(const QString& text, bool showPrint, const QString& t
     setWindowTitle(QStringLiteral("Show Message"));
     text_->setVisible(true);
     text_->setPlainText(text);
+    Button_Print()->setEnabled(PrinterInstalled());
 
     LayOutButtons();
 

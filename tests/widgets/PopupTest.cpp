@@ -192,18 +192,22 @@ TEST(Popup, CopyWithASelectionCopiesOnlyItAndKeepsIt)
 
 TEST(Popup, PrintIsEnabledOnlyWithAPrinter)
 {
+    TMoxPopupDialog popup;
     {
         testutil::FakePrinter none;
         const ScopedApplicationPrinter substitute(none);
-        TMoxPopupDialog popup;
-        EXPECT_FALSE(popup.Form().Button_Print()->isEnabled());
-        PopupAnswer answer([](TForm_Popup& form) { EXPECT_TRUE(form.Button_Print()->isVisible()) << "shown, disabled"; });
+        PopupAnswer answer([](TForm_Popup& form) {
+            EXPECT_TRUE(form.Button_Print()->isVisible()) << "shown, disabled";
+            EXPECT_FALSE(form.Button_Print()->isEnabled());
+        });
         popup.ShowText(QStringLiteral("x"), true, QString(), -1);
     }
+    // A printer installed while the program runs is offered with the next message.
     testutil::FakePrinter one({QStringLiteral("Office")});
     const ScopedApplicationPrinter substitute(one);
-    TMoxPopupDialog popup;
-    EXPECT_TRUE(popup.Form().Button_Print()->isEnabled());
+    PopupAnswer answer([](TForm_Popup& form) { EXPECT_TRUE(form.Button_Print()->isEnabled()); });
+    popup.ShowText(QStringLiteral("x"), true, QString(), -1);
+    EXPECT_EQ(answer.shown, 1);
 }
 
 TEST(Popup, AMaximisedPopupComesBackNormal)

@@ -1,0 +1,127 @@
+// The editor window's speed: the full refresh of the largest grid, one pen move that writes
+// a pixel, and starting the program to its first shown main window against a program with
+// an empty main window with a menu bar and a status bar, in the same run (whole processes,
+// and the windows alone in this process). Runs on the offscreen platform.
+//   build/bench/editor_bench
+
+#include "editor/MainWindow.h"
+#include "editor/Panel.h"
+#include "history/UnitRegistrations.h"
+#include "platform/Application.h"
+#include "platform/HintWindow.h"
+#include "widgets/MoxZoomColorPicker.h"
+#include "widgets/SharedPopup.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+static_assert(ProgramLayout::IconSize == 64, "measured on a 64 x 64 program");
+
+// A window whose image panel gives cells of 15 pixels: a 961 x 961 grid.
+std::unique_ptr<TForm_Main_Monoglyph> LargeGridWindow()
+{
+    auto window = std::make_unique<TForm_Main_Monoglyph>();
+    window->show();
+    // A client area 1300 x 1000: the image panel is 1000 square, (1000 - 5) div 64 = 15.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QWidget* client = window->centralWidget();
+        window->resize(window->width() + 1300 - client->width(), window->height() + 1000 - client->height());
+        QCoreApplication::processEvents();
+    }
+    return window;
+}
+
+void BM_UpdateAll_961(benchmark::State& state)
+{
+    const auto window = LargeGridWindow();
+    if (window->GridSize != 961)
+        state.SkipWithError("the grid is not 961 pixels");
+    for (auto _ : state)
+        window->Update_All();
+}
+BENCHMARK(BM_UpdateAll_961)->Unit(benchmark::kMicrosecond);
+
+void BM_PenMoveThatWrites(benchmark::State& state)
+{
+    const auto window = LargeGridWindow();
+    window->Drawing = true;
+    const int cell = window->CellSize;
+    int index = 1;
+    for (auto _ : state) {
+        // Two palette entries in turn, so every move writes its pixel and repaints its cell.
+        state.PauseTiming();
+        window->ColorPicker->SetSelectedLeftIndex(index);
+        index = 3 - index;
+        state.ResumeTiming();
+        window->Image_MainMouseMove(10 * cell + 2, 20 * cell + 2);
+    }
+    window->Drawing = false;
+}
+BENCHMARK(BM_PenMoveThatWrites)->Unit(benchmark::kMicrosecond);
+
+// One whole run of the start-up probe: process start to the first shown main window.
+void RunProbe(benchmark::State& state, const char* what)
+{
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QStringLiteral(GLYPHWRIGHT_STARTUP_PROBE), {QString::fromLatin1(what)});
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            state.SkipWithError("the start-up probe failed");
+    }
+}
+
+void BM_StartEditorProgram(benchmark::State& state)
+{
+    RunProbe(state, "editor");
+}
+BENCHMARK(BM_StartEditorProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartEmptyMainWindowProgram(benchmark::State& state)
+{
+    RunProbe(state, "empty");
+}
+BENCHMARK(BM_StartEmptyMainWindowProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShowEditorWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TForm_Main_Monoglyph window;
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowEditorWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ShowEmptyMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        window.statusBar()->showMessage(QStringLiteral("Ready"));
+        window.resize(613, 428);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowEmptyMainWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RegisterUnitAllocations();
+    TApplication application(argc, argv);
+    InstallHintWindow(application);
+    CreateSharedPopup();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

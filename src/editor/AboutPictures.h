@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+// The two pictures of the About box, drawn in code so that they are ours and need no files.
+
+// A magnifying glass over a pixel grid: 70 x 59.
+QImage AboutGridPicture();
+// A small pixel-art icon on a transparent background, stored as a bitmap whose transparent
+// areas are filled with the button face: 70 x 70.
+QImage AboutIconPicture();

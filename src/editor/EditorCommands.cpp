@@ -1,0 +1,213 @@
+#include "editor/EditorCommands.h"
+
+#include "common/Colors.h"
+#include "editor/EditorView.h"
+#include "editor/IconPalette.h"
+#include "editor/NewDocument.h"
+#include "editor/PixelOperations.h"
+#include "editor/Rotations.h"
+#include "graphicsio/ExportFile.h"
+#include "icon/IconFile.h"
+#include "icon/IconStatus.h"
+#include "platform/ModalSeam.h"
+#include "widgets/MoxZoomColorPicker.h"
+#include "widgets/SharedPopup.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+using L = ProgramLayout;
+
+const QString ModifiedText = QStringLiteral("MODIFIED");
+
+void Show(const QString& text, const QString& title)
+{
+    ShowPopupMessage(text, true, title, -1);
+}
+
+QString LayoutText()
+{
+    return SizeLabel(L::IconSize) + QStringLiteral(", ") + QString::number(L::IconColors) + QStringLiteral(" Color Icons");
+}
+
+} // namespace
+
+TEditorCommands::TEditorCommands(TEditorView& view, TEditorDocument& document)
+    : view_(view)
+    , document_(document)
+    , dialogs_(view.DialogParent())
+{
+}
+
+void TEditorCommands::New1Click()
+{
+    if (!view_.ModifiedMark().isEmpty()) {
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Save Current Icon?"),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, view_.DialogParent());
+        const int answer = RunModal(question);
+        if (answer == QMessageBox::Cancel || answer == QDialog::Rejected)
+            return;
+        if (answer == QMessageBox::Yes) {
+            SaveAsIcon1Click();
+            if (!view_.ModifiedMark().isEmpty())
+                return;
+        }
+    }
+    document_.ClearHistories();
+    TMoxZoomColorPicker& picker = view_.Picker();
+    if (L::IconColors == 2)
+        picker.LoadBlackWhitePalette();
+    else
+        picker.LoadStandardPalette();
+    picker.SetSelectedLeftIndex(0);
+    view_.SetTransparentChecked(false);
+    MakeNewDocumentIcon(document_.Icon, picker.GetPalette());
+    view_.SetModifiedMark(ModifiedText);
+    view_.ClearPointerStatus();
+    view_.Update_All();
+    view_.SetModifiedMark(QString());
+    view_.SetFilePath(QString());
+    view_.ClearPointerStatus();
+}
+
+void TEditorCommands::Open1Click()
+{
+    New1Click();
+    if (!view_.ModifiedMark().isEmpty())
+        return;
+    const QString path = TFileDialogs::Run(dialogs_.OpenDialog1());
+    if (path.isEmpty())
+        return;
+    const QString error = ReadIconFile(path, document_.Icon);
+    if (!error.isEmpty()) {
+        New1Click();
+        view_.SetFilePath(QString());
+        Show(QStringLiteral("ERROR OPENING \"") + QFileInfo(path).fileName() + QStringLiteral("\"") + CRLF
+                 + QString(46, QLatin1Char('-')) + CRLF + error + CRLF + QStringLiteral("This program can only edit ")
+                 + LayoutText(),
+             QStringLiteral("File-Open"));
+    } else {
+        dialogs_.SaveDialog1().selectFile(path);
+        view_.SetFilePath(path);
+        view_.Picker().SetPalette(PaletteOfIcon(document_.Icon));
+        view_.Picker().Repaint();
+        view_.SetCurrentColor();
+    }
+    view_.Update_All();
+}
+
+void TEditorCommands::SaveAsIcon1Click()
+{
+    const QString path = TFileDialogs::Run(dialogs_.SaveDialog1());
+    if (path.isEmpty())
+        return;
+    const QString error = WriteIconFile(path, document_.Icon);
+    if (!error.isEmpty()) {
+        Show(error, QStringLiteral("Save-As-Icon Error"));
+        return;
+    }
+    Show(QStringLiteral("Icon Saved to ") + path, QStringLiteral("Save-As-Icon"));
+    view_.SetModifiedMark(QString());
+    view_.SetFilePath(path);
+    document_.ClearHistories();
+    view_.Update_All();
+}
+
+void TEditorCommands::ExportImage(const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return;
+    const QString path = TFileDialogs::Run(dialogs_.SaveDialog_BMP_GIF());
+    if (path.isEmpty())
+        return;
+    const QString error = ExportBitmap(bitmap, path, view_.Picker().GetPalette(), L::IconColors);
+    if (!error.isEmpty())
+        Show(error, QStringLiteral("ERROR WRITING GRAPHICS FILE"));
+}
+
+void TEditorCommands::CopyImage(const QImage& bitmap)
+{
+    QGuiApplication::clipboard()->setImage(bitmap);
+}
+
+void TEditorCommands::Undo1Click()
+{
+    document_.Undo();
+    view_.Update_All();
+}
+
+void TEditorCommands::Redo1Click()
+{
+    document_.Redo();
+    view_.Update_All();
+}
+
+template <class Operation>
+void TEditorCommands::RunAction(Operation operation, bool marksModified)
+{
+    document_.SaveBeforeChange();
+    operation(document_.Icon);
+    if (marksModified)
+        view_.SetModifiedMark(ModifiedText);
+    view_.ClearPointerStatus();
+    view_.Update_All();
+}
+
+void TEditorCommands::CleartoCurrentColor1Click()
+{
+    const TColor color = view_.Picker().SelectedLeftColor();
+    RunAction([color](Icon_Record<L>& icon) { ClearIcon(icon, color, false); }, true);
+}
+
+void TEditorCommands::CleartoTransparent1Click()
+{
+    RunAction([](Icon_Record<L>& icon) { ClearIcon(icon, StandardColor::Black, true); }, true);
+}
+
+void TEditorCommands::RotateLeft1Click()
+{
+    RunAction([](Icon_Record<L>& icon) { RotateLeft(icon); }, false);
+}
+
+void TEditorCommands::RotateRight1Click()
+{
+    RunAction([](Icon_Record<L>& icon) { RotateRight(icon); }, false);
+}
+
+void TEditorCommands::RotateUp1Click()
+{
+    RunAction([](Icon_Record<L>& icon) { RotateUp(icon); }, false);
+}
+
+void TEditorCommands::RotateDown1Click()
+{
+    RunAction([](Icon_Record<L>& icon) { RotateDown(icon); }, false);
+}
+
+void TEditorCommands::ReplaceIdenticalColorswithSelected1Click()
+{
+    const TColor color = view_.Picker().SelectedLeftColor();
+    const int index = view_.Picker().SelectedLeftIndex();
+    int replaced = 0;
+    RunAction([&](Icon_Record<L>& icon) { replaced = ReplaceIdenticalColors(icon, color, index); }, false);
+    Show(QStringLiteral("Replacing all colors identical to ") + ColorHexLabel(color) + CRLF
+             + QStringLiteral("with Palette Entry[") + QString::number(index) + QStringLiteral("]") + CRLF + CRLF
+             + QString::number(replaced) + QStringLiteral(" Total Replacements Made") + CRLF,
+         QStringLiteral("Color Replacements"));
+}
+
+void TEditorCommands::ShowStatusofCurrentIcon1Click()
+{
+    Show(IconStatusText(document_.Icon) + CRLF, QStringLiteral("Current Icon Status"));
+}
+
+bool TEditorCommands::FormCloseQuery()
+{
+    New1Click();
+    return view_.ModifiedMark().isEmpty();
+}

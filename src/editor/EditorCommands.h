@@ -1,0 +1,54 @@
+#pragma once
+
+#include "editor/EditorDocument.h"
+#include "editor/FileDialogs.h"
+
+#include <QImage>
+
+class TEditorView;
+
+// The menu commands and the document workflow: New, Open, Save As, the exports, the
+// clipboard copies, Undo and Redo, the Actions commands and the icon status. They work on
+// the document and talk to the window only through TEditorView. Messages go to the shared
+// popup; questions and file dialogs run through the modal seam.
+class TEditorCommands
+{
+public:
+    TEditorCommands(TEditorView& view, TEditorDocument& document);
+
+    // Asks to save unsaved changes, then resets to a fresh icon. Also run by Open, by
+    // closing and at start-up. Stops without a change on Cancel, or when the save it asked
+    // for did not happen.
+    void New1Click();
+    void Open1Click();
+    void SaveAsIcon1Click();
+    // Writes the bitmap as BMP or GIF by the chosen name's extension, with the picker's palette.
+    void ExportImage(const QImage& bitmap);
+    void CopyImage(const QImage& bitmap);
+
+    void Undo1Click();
+    void Redo1Click();
+
+    void CleartoCurrentColor1Click();
+    void CleartoTransparent1Click();
+    void RotateLeft1Click();
+    void RotateRight1Click();
+    void RotateUp1Click();
+    void RotateDown1Click();
+    void ReplaceIdenticalColorswithSelected1Click();
+    void ShowStatusofCurrentIcon1Click();
+
+    // The close query: runs New1Click and allows the close exactly when nothing is left unsaved.
+    bool FormCloseQuery();
+
+    TFileDialogs& Dialogs() { return dialogs_; }
+
+private:
+    // The Actions commands: snapshot, operation, then the refresh.
+    template <class Operation>
+    void RunAction(Operation operation, bool marksModified);
+
+    TEditorView& view_;
+    TEditorDocument& document_;
+    TFileDialogs dialogs_;
+};

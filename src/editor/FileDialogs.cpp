@@ -1,0 +1,75 @@
+#include "editor/FileDialogs.h"
+
+#include "platform/ModalSeam.h"
+
+#include <QFileInfo>
+
+QStringList NameFilters(const QString& descriptionPatternPairs)
+{
+    const QStringList parts = descriptionPatternPairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters;
+}
+
+namespace {
+
+std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, const QString& filter, bool save)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setNameFilters(NameFilters(filter));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // An open dialog takes only a file that exists; a save dialog asks before it overwrites.
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setSizeGripEnabled(true);
+    return dialog;
+}
+
+} // namespace
+
+TFileDialogs::TFileDialogs(QWidget* parent)
+    : parent_(parent)
+{
+}
+
+TFileDialogs::~TFileDialogs() = default;
+
+QFileDialog& TFileDialogs::OpenDialog1()
+{
+    if (!open_) {
+        open_ = MakeDialog(parent_, QStringLiteral("Load in an Icon"), QStringLiteral("Icon (*.ico)|*.ico"), false);
+        open_->setDefaultSuffix(QStringLiteral("ico"));
+    }
+    return *open_;
+}
+
+QFileDialog& TFileDialogs::SaveDialog1()
+{
+    if (!save_) {
+        save_ = MakeDialog(parent_, QStringLiteral("Save to Icon File"), QStringLiteral("Icon (*.ico)|*.ico"), true);
+        save_->setDefaultSuffix(QStringLiteral("ico"));
+    }
+    return *save_;
+}
+
+QFileDialog& TFileDialogs::SaveDialog_BMP_GIF()
+{
+    if (!export_) {
+        export_ = MakeDialog(parent_, QStringLiteral("Save Image as .BMP / .GIF"),
+                             QStringLiteral("BItmaps (*.bmp)|*.bmp|CompuServe GIF (.gif)|*.gif"), true);
+        export_->setDefaultSuffix(QStringLiteral("bmp"));
+    }
+    return *export_;
+}
+
+QString TFileDialogs::Run(QFileDialog& dialog)
+{
+    if (RunModal(dialog) != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return QString();
+    return QFileInfo(files.first()).absoluteFilePath();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <memory>
+
+// The name filters of a file dialog from the form "description|pattern|description|pattern".
+QStringList NameFilters(const QString& descriptionPatternPairs);
+
+// The editor's three file dialogs. Each is made on its first use (a file dialog is costly to
+// build, and the window should open at once) and then kept for the window's life, so that
+// it proposes the folder and name it last had. Each runs through the modal seam.
+class TFileDialogs
+{
+public:
+    explicit TFileDialogs(QWidget* parent);
+    ~TFileDialogs();
+
+    QFileDialog& OpenDialog1();
+    QFileDialog& SaveDialog1();
+    QFileDialog& SaveDialog_BMP_GIF();
+
+    // The chosen file as a full path, or empty when the dialog was cancelled.
+    static QString Run(QFileDialog& dialog);
+
+private:
+    QWidget* parent_;
+    std::unique_ptr<QFileDialog> open_, save_, export_;
+};

@@ -1,0 +1,60 @@
+#include "editor/ImageControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImageControl::TImageControl(QWidget* parent)
+    : QWidget(parent)
+{
+    // Moves are reported with no button held too, so status panels can follow the pointer.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TImageControl::setBitmap(const QImage& bitmap)
+{
+    bitmap_ = bitmap;
+    resize(bitmap_.size());
+    update();
+}
+
+void TImageControl::setTransparentColor(QColor key)
+{
+    transparentColor_ = key;
+    update();
+}
+
+void TImageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparentColor_.isValid()) {
+        painter.drawImage(0, 0, bitmap_);
+        return;
+    }
+    QPixmap shown = QPixmap::fromImage(bitmap_);
+    shown.setMask(shown.createMaskFromColor(transparentColor_, Qt::MaskInColor));
+    painter.drawPixmap(0, 0, shown);
+}
+
+void TImageControl::mousePressEvent(QMouseEvent* event)
+{
+    pressedInside_ = true;
+    const QPoint p = event->position().toPoint();
+    emit pressed(event->button(), p.x(), p.y());
+}
+
+void TImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit moved(p.x(), p.y());
+}
+
+void TImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit released(event->button(), p.x(), p.y());
+    // A click is a left press and release on the control, as the platform's click event.
+    if (pressedInside_ && event->button() == Qt::LeftButton && rect().contains(p))
+        emit clicked();
+    pressedInside_ = false;
+}

@@ -1,0 +1,538 @@
+#include "editor/MainWindow.h"
+
+#include "common/Colors.h"
+#include "common/Numbers.h"
+#include "common/Texts.h"
+#include "editor/AboutBox.h"
+#include "editor/FloodFill.h"
+#include "editor/GridRenderer.h"
+#include "editor/ImageControl.h"
+#include "editor/LineOperations.h"
+#include "editor/Panel.h"
+#include "editor/PixelOperations.h"
+#include "icon/IconBitmap.h"
+#include "platform/Application.h"
+#include "platform/HintWindow.h"
+#include "platform/ModalSeam.h"
+#include "widgets/MoxZoomColorPicker.h"
+#include "widgets/MoxZoomGlyphButton.h"
+#include "widgets/SharedPopup.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The resources of a static library must be registered by hand before their first use.
+static void RegisterEditorResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
+namespace {
+
+using L = ProgramLayout;
+
+const QString ModifiedText = QStringLiteral("MODIFIED");
+
+// Hints are written with "|" between lines and shown with the platform's line break, so
+// every hint starts with an empty line.
+QString Hint(const char* text)
+{
+    return ReplaceChar(QString::fromLatin1(text), QLatin1Char('|'), QLatin1Char('\n'));
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+TPanel* MakePanel(QWidget* parent, bool lowered)
+{
+    auto* panel = new TPanel(parent);
+    panel->SetLoweredBevel(lowered);
+    return panel;
+}
+
+} // namespace
+
+TForm_Main_Monoglyph::TForm_Main_Monoglyph()
+{
+    RegisterEditorResources();
+    setWindowTitle(QStringLiteral("Orvel's Program to Edit ") + SizeLabel(L::IconSize) + QStringLiteral(", ")
+                   + QString::number(L::IconColors) + QStringLiteral(" Color Icons"));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/glyphwright-64.png")));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
+    setMinimumSize(320, 128);
+    resize(613, 428);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, ToQColor(SystemColor::ButtonFace));
+    face.setColor(QPalette::Button, ToQColor(SystemColor::ButtonFace));
+    setPalette(face);
+
+    BuildPanels();
+    BuildToolButtons();
+    BuildMenu();
+    BuildStatusBar();
+
+    commands_ = std::make_unique<TEditorCommands>(*this, document_);
+
+    // The picker: colour count and rows of the layout, left clicks only, and the current
+    // colour display follows every change of its selection from here on.
+    ColorPicker->SetColors(L::IconColors);
+    ColorPicker->SetColorsPerRow(MinOf(L::IconColors, 8));
+    ColorPicker->SetAllowRightClick(false);
+    ColorPicker->OnClick = [this] { SetCurrentColor(); };
+    ColorPicker->SetSelectedLeftIndex(0);
+    ColorPicker->SetHint(Hint("|Left-Click to set|current Drawing Color|"));
+    ColorPicker->SetShowHint(true);
+    ColorPicker->Layout();
+
+    SetupSharedPopup(100, true);
+    commands_->New1Click();
+}
+
+TForm_Main_Monoglyph::~TForm_Main_Monoglyph() = default;
+
+// ---- construction -------------------------------------------------------------------
+
+void TForm_Main_Monoglyph::BuildPanels()
+{
+    central_ = MakePanel(this, false);
+    setCentralWidget(central_);
+    auto* row = new QHBoxLayout(central_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    Panel_Image = MakePanel(central_, true);
+    Panel_Image->setFixedWidth(220);
+    Image_Main = new TImageControl(Panel_Image);
+    Image_Main->move(2, 2);
+    row->addWidget(Panel_Image);
+
+    Panel_Right = MakePanel(central_, false);
+    row->addWidget(Panel_Right, 1);
+    auto* right = new QHBoxLayout(Panel_Right);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    Panel_Controls = MakePanel(Panel_Right, true);
+    Panel_Controls->setFixedWidth(206);
+    right->addWidget(Panel_Controls);
+    right->addStretch(1);
+
+    auto* column = new QVBoxLayout(Panel_Controls);
+    const int bevel = Panel_Controls->frameWidth();
+    column->setContentsMargins(bevel, bevel, bevel, bevel);
+    column->setSpacing(0);
+
+    Panel_Color = MakePanel(Panel_Controls, false);
+    Panel_Color->setFixedHeight(40);
+    Panel_Color->SetCaption(QStringLiteral("Current Color"));
+    Panel_Color->setFont(PixelFont(QStringLiteral("Courier New"), 19, true));
+    Panel_Color->setToolTip(QStringLiteral("Currently Selected Color"));
+    Panel_Color->SetColor(Qt::black);
+    column->addWidget(Panel_Color);
+
+    Panel_Transparent = MakePanel(Panel_Controls, false);
+    Panel_Transparent->setFixedHeight(40);
+    CheckBox_Transparent = new QCheckBox(QStringLiteral("Transparent"), Panel_Transparent);
+    CheckBox_Transparent->setGeometry(4, 4, 173, 29);
+    CheckBox_Transparent->setToolTip(Hint("|Unchecked for Normal Pixels|Checked for Background Transparent|"));
+    connect(CheckBox_Transparent, &QCheckBox::toggled, this, &TForm_Main_Monoglyph::CheckBox_TransparentClick);
+    column->addWidget(Panel_Transparent);
+
+    Panel_Tools = MakePanel(Panel_Controls, false);
+    Panel_Tools->setFixedHeight(92);
+    Panel_Tools->SetColor(ToQColor(StandardColor::Silver));
+    column->addWidget(Panel_Tools);
+
+    Panel_Icon = MakePanel(Panel_Controls, true);
+    Panel_Icon->setFixedHeight(L::IconSize + 8);
+    Panel_Icon->SetCaption(QStringLiteral("<-- Actual Size "));
+    Panel_Icon->SetCaptionAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Image_Icon = new TImageControl(Panel_Icon);
+    Image_Icon->move(4, 4);
+    QImage white(L::IconSize, L::IconSize, QImage::Format_BGR888);
+    white.fill(Qt::white);
+    Image_Icon->setBitmap(white);
+    Image_Icon->setToolTip(Hint("|Actual Image Size|Left-Click to Copy|"));
+    connect(Image_Icon, &TImageControl::clicked, this, [this] { commands_->CopyImage(ActualSizeBitmap()); });
+    column->addWidget(Panel_Icon);
+
+    ColorPicker = new TMoxZoomColorPicker(Panel_Controls);
+    column->addWidget(ColorPicker, 1);
+
+    // The grid is double-buffered by Qt's backing store; repaints of it never flicker.
+    Panel_Image->OnResize = [this] { Update_All(); };
+    central_->OnResize = [this] { FormResize(); };
+    connect(Image_Main, &TImageControl::pressed, this, &TForm_Main_Monoglyph::Image_MainMouseDown);
+    connect(Image_Main, &TImageControl::moved, this, &TForm_Main_Monoglyph::Image_MainMouseMove);
+    connect(Image_Main, &TImageControl::released, this, &TForm_Main_Monoglyph::Image_MainMouseUp);
+}
+
+void TForm_Main_Monoglyph::BuildToolButtons()
+{
+    struct Tool
+    {
+        QToolButton*& button;
+        int x, y;
+        const char* caption;
+        const char* glyph;
+        const char* hint;
+    };
+    const Tool tools[] = {
+        {SpeedButton_Draw, 2, 2, "Draw", "ToolDraw", "|Draw Individual Pixels|with Left-Click-Drag|"},
+        {SpeedButton_Flood, 102, 2, "Flood", "ToolFlood", "|Flood-Fill Region which|is color-connected to|Left-Clicked Pixel|"},
+        {SpeedButton_HLine, 2, 32, "H. Line", "ToolHLine",
+         "|Draw a Horizontal Line from|left edge to right edge in|Left-Clicked Row|"},
+        {SpeedButton_VLine, 2, 62, "V. Line", "ToolVLine",
+         "|Draw a Vertical Line from|top edge to bottom edge in|Left-Clicked Column|"},
+        {SpeedButton_HFlood, 102, 32, "H. Flood", "ToolHFlood", "|Flood-Fill Left-Right in|Left-Clicked Row|"},
+        {SpeedButton_VFlood, 102, 62, "V. Flood", "ToolVFlood", "|Flood-Fill Up-Down in|Left-Clicked Column|"},
+    };
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (const Tool& tool : tools) {
+        tool.button = new QToolButton(Panel_Tools);
+        tool.button->setGeometry(tool.x, tool.y, 100, 30);
+        tool.button->setText(QString::fromLatin1(tool.caption));
+        tool.button->setCheckable(true);
+        tool.button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool.button->setToolTip(Hint(tool.hint));
+        ShowGlyphFrames(*tool.button, QImage(QStringLiteral(":/editor/%1.bmp").arg(QLatin1String(tool.glyph))), 2);
+        group->addButton(tool.button);
+    }
+    SpeedButton_Draw->setChecked(true);
+}
+
+void TForm_Main_Monoglyph::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto add = [this](QMenu* menu, const char* caption, QKeySequence shortcut, auto handler) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
+        return action;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    New1 = add(file, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { commands_->New1Click(); });
+    Open1 = add(file, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { commands_->Open1Click(); });
+    SaveAsIcon1 = add(file, "&Save As Icon...", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { commands_->SaveAsIcon1Click(); });
+    file->addSeparator();
+    SaveActualSizeImageasBMPGIF1 = add(file, "Save Actual Size Image as BMP/GIF", QKeySequence(),
+                                       [this] { commands_->ExportImage(ActualSizeBitmap()); });
+    SaveExpandedGriddedImageasBMPGIF1 = add(file, "Save Expanded (Gridded) Image as BMP/GIF", QKeySequence(),
+                                            [this] { commands_->ExportImage(EnlargedBitmap()); });
+    file->addSeparator();
+    // Printing arrives with the print dialog; until then the item is shown, disabled.
+    PrintExpandedGriddedImage1 = file->addAction(QStringLiteral("Print Expanded (Gridded) Image..."));
+    PrintExpandedGriddedImage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    PrintExpandedGriddedImage1->setEnabled(false);
+    file->addSeparator();
+    Exit1 = add(file, "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    Undo1 = add(edit, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { commands_->Undo1Click(); });
+    Redo1 = add(edit, "&Redo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), [this] { commands_->Redo1Click(); });
+    edit->addSeparator();
+    CopyActualSizeImage1 = add(edit, "Copy Actual Size Image", QKeySequence(Qt::CTRL | Qt::Key_C),
+                               [this] { commands_->CopyImage(ActualSizeBitmap()); });
+    CopyExpandedGriddedImage1 = add(edit, "Copy Expanded (Gridded) Image", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C),
+                                    [this] { commands_->CopyImage(EnlargedBitmap()); });
+
+    QMenu* actions = bar->addMenu(QStringLiteral("&Actions"));
+    CleartoCurrentColor1 = add(actions, "Clear to Current Color", QKeySequence(), [this] { commands_->CleartoCurrentColor1Click(); });
+    CleartoTransparent1 = add(actions, "Clear to Transparent", QKeySequence(), [this] { commands_->CleartoTransparent1Click(); });
+    actions->addSeparator();
+    RotateLeft1 = add(actions, "Rotate Left", QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { commands_->RotateLeft1Click(); });
+    RotateRight1 = add(actions, "Rotate Right", QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { commands_->RotateRight1Click(); });
+    RotateUp1 = add(actions, "Rotate Up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { commands_->RotateUp1Click(); });
+    RotateDown1 = add(actions, "Rotate Down", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { commands_->RotateDown1Click(); });
+    actions->addSeparator();
+    ReplaceIdenticalColorswithSelected1 = add(actions, "Replace Identical Colors with Selected", QKeySequence(),
+                                              [this] { commands_->ReplaceIdenticalColorswithSelected1Click(); });
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    ShowGrid1 = add(options, "Show Grid", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { ShowGrid1Click(); });
+    ShowHints1 = add(options, "Show Hints", QKeySequence(), [this] { ShowHints1Click(); });
+    for (QAction* toggle : {ShowGrid1, ShowHints1}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    About1 = add(help, "&About...", QKeySequence(Qt::Key_F1), [this] { About1Click(); });
+    ShowStatusofCurrentIcon1 = add(help, "Show Icon Status", QKeySequence(), [this] { commands_->ShowStatusofCurrentIcon1Click(); });
+}
+
+void TForm_Main_Monoglyph::BuildStatusBar()
+{
+    static constexpr int widths[8] = {120, 100, 65, 65, 175, 100, 100, 50};
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 8; ++i) {
+        auto* label = new QLabel(bar);
+        label->setAlignment(i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        label->setMinimumWidth(widths[i]);
+        if (i < 7)
+            label->setFixedWidth(widths[i]);
+        bar->addWidget(label, i == 7 ? 1 : 0);
+        StatusPanels[i] = label;
+    }
+}
+
+template <class Handler>
+void TForm_Main_Monoglyph::Guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        ReportUnhandledError(std::current_exception());
+    }
+}
+
+// ---- the status panels as the document's state -----------------------------------------
+
+QString TForm_Main_Monoglyph::StatusText(int panel) const
+{
+    return StatusPanels[panel]->text();
+}
+
+QString TForm_Main_Monoglyph::ModifiedMark() const
+{
+    return StatusText(1);
+}
+
+void TForm_Main_Monoglyph::SetModifiedMark(const QString& mark)
+{
+    StatusPanels[1]->setText(mark);
+}
+
+QString TForm_Main_Monoglyph::FilePath() const
+{
+    return StatusText(7);
+}
+
+void TForm_Main_Monoglyph::SetFilePath(const QString& path)
+{
+    StatusPanels[7]->setText(path);
+}
+
+const QImage& TForm_Main_Monoglyph::ActualSizeBitmap() const
+{
+    return Image_Icon->bitmap();
+}
+
+const QImage& TForm_Main_Monoglyph::EnlargedBitmap() const
+{
+    return Image_Main->bitmap();
+}
+
+// ---- window events ----------------------------------------------------------------------
+
+void TForm_Main_Monoglyph::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    Update_All();
+}
+
+void TForm_Main_Monoglyph::FormResize()
+{
+    // Keeps the image panel square while room allows, leaving 200 pixels for the controls.
+    Panel_Image->setFixedWidth(MaxOf(0, MinOf(Panel_Image->height(), central_->width() - 200)));
+}
+
+void TForm_Main_Monoglyph::closeEvent(QCloseEvent* event)
+{
+    bool allowed = false;
+    Guarded([&] { allowed = commands_->FormCloseQuery(); });
+    if (allowed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- rendering ----------------------------------------------------------------------
+
+void TForm_Main_Monoglyph::Update_All()
+{
+    CellSize = (MinOf(Panel_Image->width(), Panel_Image->height()) - 5) / L::IconSize;
+    const bool grid = ShowGrid1->isChecked();
+    GridSize = GridSizeFor<L>(CellSize, grid);
+    StatusPanels[0]->setText(QStringLiteral("Grid: ") + SizeLabel(GridSize));
+    QImage& bitmap = Image_Main->bitmap();
+    DrawEnlargedImage(bitmap, document_.Icon, CellSize, grid);
+    Image_Main->resize(bitmap.size());
+    Image_Main->update();
+    UpdatePreview();
+    UpdateHistoryStatus();
+    SetModifiedMark(document_.UndoStack.Count() > 0 ? ModifiedText : QString());
+}
+
+void TForm_Main_Monoglyph::DrawCell(int row, int column)
+{
+    ::DrawCell(Image_Main->bitmap(), document_.Icon, CellSize, ShowGrid1->isChecked(), row, column);
+    const int c = MaxOf(CellSize, 0);
+    Image_Main->update(column * c, row * c, c + 1, c + 1);
+}
+
+void TForm_Main_Monoglyph::UpdatePreview()
+{
+    Image_Icon->bitmap() = IconToBitmap(document_.Icon, SystemColor::ButtonFace);
+    Image_Icon->update();
+}
+
+void TForm_Main_Monoglyph::UpdateHistoryStatus()
+{
+    const int undo = document_.UndoStack.Count(), redo = document_.RedoStack.Count();
+    Undo1->setEnabled(undo > 0);
+    Redo1->setEnabled(redo > 0);
+    StatusPanels[5]->setText(undo > 0 ? QStringLiteral("Undo: %1").arg(undo) : QString());
+    StatusPanels[6]->setText(redo > 0 ? QStringLiteral("Redo: %1").arg(redo) : QString());
+}
+
+void TForm_Main_Monoglyph::ShowPointerStatus(int row, int column)
+{
+    if (!InPicture<L>(row, column)) {
+        ClearPointerStatus();
+        return;
+    }
+    StatusPanels[2]->setText(QStringLiteral("Row:%1").arg(row));
+    StatusPanels[3]->setText(QStringLiteral("Col:%1").arg(column));
+    StatusPanels[4]->setText(QStringLiteral("Color[%1] = ").arg(GetPixelIndex(document_.Icon, row, column))
+                             + ColorHexLabel(GetPixelColor(document_.Icon, row, column)));
+}
+
+void TForm_Main_Monoglyph::ClearPointerStatus()
+{
+    for (int i : {2, 3, 4})
+        StatusPanels[i]->clear();
+}
+
+// ---- pointer handling ---------------------------------------------------------------
+
+QPoint TForm_Main_Monoglyph::CellAt(int x, int y) const
+{
+    // Without cells there is nothing to hit: the point lies outside the picture.
+    if (CellSize <= 0)
+        return QPoint(-1, -1);
+    return QPoint(x / CellSize, y / CellSize); // (column, row), truncating toward zero
+}
+
+int TForm_Main_Monoglyph::CurrentIndex() const
+{
+    return ColorPicker->SelectedLeftIndex();
+}
+
+bool TForm_Main_Monoglyph::CurrentTransparency() const
+{
+    return CheckBox_Transparent->isChecked();
+}
+
+void TForm_Main_Monoglyph::Image_MainMouseDown(Qt::MouseButton button, int x, int y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    ClearPointerStatus();
+    if (Drawing || CellSize <= 0)
+        return;
+    document_.SaveBeforeChange();
+    const QPoint cell = CellAt(x, y);
+    const int row = cell.y(), column = cell.x();
+    const int index = CurrentIndex();
+    const bool transparent = CurrentTransparency();
+    Icon_Record<L>& icon = document_.Icon;
+    if (SpeedButton_Flood->isChecked())
+        FloodFill(icon, row, column, index, transparent);
+    else if (SpeedButton_HLine->isChecked())
+        DrawRow(icon, row, index, transparent);
+    else if (SpeedButton_VLine->isChecked())
+        DrawColumn(icon, column, index, transparent);
+    else if (SpeedButton_HFlood->isChecked())
+        FloodRow(icon, row, column, index, transparent);
+    else if (SpeedButton_VFlood->isChecked())
+        FloodColumn(icon, row, column, index, transparent);
+    else {
+        Drawing = true;
+        Image_MainMouseMove(x, y);
+        return;
+    }
+    Update_All();
+}
+
+void TForm_Main_Monoglyph::Image_MainMouseMove(int x, int y)
+{
+    const QPoint cell = CellAt(x, y);
+    ShowPointerStatus(cell.y(), cell.x());
+    if (!Drawing)
+        return;
+    if (DrawPixel(document_.Icon, cell.y(), cell.x(), CurrentIndex(), CurrentTransparency())) {
+        DrawCell(cell.y(), cell.x());
+        SetModifiedMark(ModifiedText);
+    }
+}
+
+void TForm_Main_Monoglyph::Image_MainMouseUp(Qt::MouseButton, int, int)
+{
+    if (!Drawing)
+        return;
+    Drawing = false;
+    UpdatePreview();
+    UpdateHistoryStatus();
+    ClearPointerStatus();
+}
+
+void TForm_Main_Monoglyph::CheckBox_TransparentClick()
+{
+    if (CheckBox_Transparent->isChecked())
+        ColorPicker->SetSelectedLeftIndex(0);
+}
+
+void TForm_Main_Monoglyph::SetTransparentChecked(bool checked)
+{
+    CheckBox_Transparent->setChecked(checked);
+}
+
+void TForm_Main_Monoglyph::SetCurrentColor()
+{
+    const TColor color = ColorPicker->SelectedLeftColor();
+    std::uint8_t red = 0, green = 0, blue = 0;
+    SplitRGB(color, red, green, blue);
+    Panel_Color->SetColor(ToQColor(color));
+    Panel_Color->SetFontColor(GreyLevel(color) > 128 ? Qt::black : Qt::white);
+    Panel_Color->SetCaption(ColorHexLabel(color));
+    Panel_Color->setToolTip(ReplaceChar(QStringLiteral("|Current Color||Red = %1|Green = %2|Blue = %3|")
+                                            .arg(red)
+                                            .arg(green)
+                                            .arg(blue),
+                                        QLatin1Char('|'), QLatin1Char('\n')));
+}
+
+// ---- options and help -----------------------------------------------------------------
+
+void TForm_Main_Monoglyph::ShowGrid1Click()
+{
+    // The action has toggled its check mark already.
+    Update_All();
+}
+
+void TForm_Main_Monoglyph::ShowHints1Click()
+{
+    InstallHintWindow(*qApp).setHintsShown(ShowHints1->isChecked());
+}
+
+void TForm_Main_Monoglyph::About1Click()
+{
+    if (!about_)
+        about_ = std::make_unique<TForm_About>();
+    RunModal(*about_);
+}
