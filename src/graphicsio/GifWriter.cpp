@@ -253,7 +253,7 @@ void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPalet
         throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
                                    QStringLiteral("the image is larger than 65535 pixels, the most a GIF file can hold"));
 
-    const int colors = borrowed::ClampTo(2, 256, colorCount);
+    const int colors = ClampTo(2, 256, colorCount);
     TPaletteSearch search(palette, colors);
     if (progressEvent)
         progressEvent(-1);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-using borrowed::ColorTriple;
 
 namespace {
 
@@ -20,10 +19,10 @@ int SquaredDistance(const ColorTriple& a, const ColorTriple& b)
 } // namespace
 
 TPaletteSearch::TPaletteSearch(const TPaletteArray& palette, int count)
-    : count_(borrowed::ClampTo(2, 256, count))
+    : count_(ClampTo(2, 256, count))
 {
     for (int i = 0; i < 256; ++i)
-        triples_[i] = borrowed::ColorToTriple(palette[i]);
+        triples_[i] = ColorToTriple(palette[i]);
     for (int i = 0; i < count_; ++i) {
         order_[i] = static_cast<std::uint8_t>(i);
         position_[i] = static_cast<std::uint8_t>(i);
@@ -96,7 +95,7 @@ int TPaletteSearch::FrontmostOfTies(const Candidates& c) const
 
 int TPaletteSearch::NearestIndexOfColor(TColor color)
 {
-    return NearestIndex(borrowed::ColorToTriple(color));
+    return NearestIndex(ColorToTriple(color));
 }
 
 void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t* indices)
@@ -139,7 +138,7 @@ void TPaletteSearch::NearestIndices(const uchar* pixels, int count, std::uint8_t
 
 void AddClampedByte(std::uint8_t& byte, int delta)
 {
-    byte = borrowed::ClampByte(int(byte) + delta);
+    byte = ClampByte(int(byte) + delta);
 }
 
 void AddToTriple(ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlue)
@@ -164,7 +163,7 @@ void Diffuse(uchar* pixel, const int error[3], int numerator)
 void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom, const TPaletteArray& palette,
                         int count, bool dither, const ProgressEvent& progressEvent, ProgressProc progressProc)
 {
-    if (borrowed::ClipRectToBitmap(bitmap, left, top, right, bottom))
+    if (ClipRectToBitmap(&bitmap, left, top, right, bottom))
         return;
     if (bitmap.format() != QImage::Format_BGR888)
         bitmap.convertTo(QImage::Format_BGR888);

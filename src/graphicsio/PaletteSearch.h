@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/Bitmaps.h"
+#include "common/Colors.h"
+#include "common/Numbers.h"
 #include "common/Palettes.h"
-#include "graphicsio/BorrowedHelpers.h"
 
 #include <QImage>
 
@@ -43,7 +45,7 @@ public:
 
     // Every pixel of an export is looked up here, so the common case (a colour met before
     // with one possible answer) is inline.
-    int NearestIndex(const borrowed::ColorTriple& target)
+    int NearestIndex(const ColorTriple& target)
     {
         const int index = Answer(target);
         if (position_[index] > 0)
@@ -55,9 +57,9 @@ public:
     // run of one colour is looked up once and the list moved as the searches would move it.
     void NearestIndices(const uchar* pixels, int count, std::uint8_t* indices);
     // The palette colour at NearestIndex(target).
-    borrowed::ColorTriple NearestTriple(const borrowed::ColorTriple& target) { return triples_[NearestIndex(target)]; }
+    ColorTriple NearestTriple(const ColorTriple& target) { return triples_[NearestIndex(target)]; }
     // The palette's colour at an index.
-    borrowed::ColorTriple TripleOf(int index) const { return triples_[index]; }
+    ColorTriple TripleOf(int index) const { return triples_[index]; }
 
     // The palette index at a list position (0 to Count - 1): the list order, for tests.
     int IndexAtPosition(int position) const { return order_[position]; }
@@ -76,7 +78,7 @@ private:
     static constexpr int TieCapacity = 4096;
 
     // The answer of a search, before the entry found moves.
-    int Answer(const borrowed::ColorTriple& target)
+    int Answer(const ColorTriple& target)
     {
         const std::uint32_t key = MemoKey(target);
         // The answer of the previous search holds for the same colour again: it moved
@@ -88,13 +90,13 @@ private:
         }
         return lastIndex_;
     }
-    static std::uint32_t MemoKey(const borrowed::ColorTriple& c)
+    static std::uint32_t MemoKey(const ColorTriple& c)
     {
         return (std::uint32_t(c.Red) | (std::uint32_t(c.Green) << 8) | (std::uint32_t(c.Blue) << 16)) + 1;
     }
     static std::uint32_t HomeSlot(std::uint32_t key) { return (key * 2654435761u) >> 20; } // 12 bits
 
-    const Candidates* Find(std::uint32_t key, const borrowed::ColorTriple& target)
+    const Candidates* Find(std::uint32_t key, const ColorTriple& target)
     {
         std::uint32_t slot = HomeSlot(key);
         while (memo_[slot].Key != key) {
@@ -104,7 +106,7 @@ private:
         }
         return &memo_[slot];
     }
-    Candidates& Remember(std::uint32_t slot, const borrowed::ColorTriple& target);
+    Candidates& Remember(std::uint32_t slot, const ColorTriple& target);
     int FrontmostOfTies(const Candidates& c) const;
     void MoveForward(int index)
     {
@@ -121,7 +123,7 @@ private:
     // The list: the palette index at each position, and the position of each index.
     std::array<std::uint8_t, 256> order_{};
     std::array<std::uint8_t, 256> position_{};
-    std::array<borrowed::ColorTriple, 256> triples_{}; // a copy of the palette, by index
+    std::array<ColorTriple, 256> triples_{}; // a copy of the palette, by index
 
     std::array<Candidates, MemoSlots> memo_{};
     int remembered_ = 0;
@@ -135,7 +137,7 @@ private:
 // byte <- ClampByte(byte + delta)
 void AddClampedByte(std::uint8_t& byte, int delta);
 // AddClampedByte on the red, the green and the blue byte, in that order.
-void AddToTriple(borrowed::ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlue);
+void AddToTriple(ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlue);
 
 // Replaces every pixel of the rectangle (both corners included; put in order and clipped to
 // the bitmap) with its nearest colour among the first count palette entries, row by row,
@@ -155,11 +157,11 @@ inline QImage As24Bit(const QImage& bitmap)
 }
 
 // Direct row access: the pixel at byte offset 3x of a Format_BGR888 row.
-inline borrowed::ColorTriple ReadTriple(const uchar* pixel)
+inline ColorTriple ReadTriple(const uchar* pixel)
 {
     return {pixel[0], pixel[1], pixel[2]};
 }
-inline void WriteTriple(uchar* pixel, const borrowed::ColorTriple& triple)
+inline void WriteTriple(uchar* pixel, const ColorTriple& triple)
 {
     pixel[0] = triple.Blue;
     pixel[1] = triple.Green;

@@ -9,7 +9,6 @@
 
 namespace {
 
-using borrowed::ColorTriple;
 
 // The search as plainly stated: a scan of the list in its current order that keeps the
 // first entry at the smallest distance, stops at an exact match, and moves the entry found
@@ -22,7 +21,7 @@ public:
     {
         const int n = std::clamp(count, 2, 256);
         for (int i = 0; i < n; ++i)
-            list_.push_back({borrowed::ColorToTriple(palette[i]), i});
+            list_.push_back({ColorToTriple(palette[i]), i});
     }
     int NearestIndex(const ColorTriple& t)
     {
@@ -64,7 +63,7 @@ std::vector<int> OrderOf(const TPaletteSearch& search)
 
 ColorTriple Triple(int r, int g, int b)
 {
-    return borrowed::ColorToTriple(MakeColor(r, g, b));
+    return ColorToTriple(MakeColor(r, g, b));
 }
 
 // Palettes and targets that make every path of the search matter: duplicate colours, colours
@@ -110,7 +109,7 @@ TEST(PaletteSearchTest, GivesTheAnswersAndListOrderOfThePlainScan)
         for (int t = 0; t < c.targets; ++t) {
             ColorTriple target;
             if (random() % 3 == 0) { // an exact palette colour
-                target = borrowed::ColorToTriple(palette[random() % 256]);
+                target = ColorToTriple(palette[random() % 256]);
             } else {
                 target = Triple(int(random() % c.targetRange), int(random() % c.targetRange), int(random() % c.targetRange));
             }
