@@ -1,7 +1,7 @@
 #include "editor/AboutBox.h"
 
 #include "editor/AboutPictures.h"
-#include "editor/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -50,13 +50,13 @@ TForm_About::TForm_About(QWidget* parent)
 
     Image1 = new TImageControl(this);
     Image1->move(8, 8);
-    Image1->setBitmap(AboutGridPicture());
+    Image1->SetBitmap(AboutGridPicture());
     Image1->setToolTip(QStringLiteral("Click to Copy Image"));
 
     Image2 = new TImageControl(this);
     Image2->setGeometry(8, 72, 70, 70);
-    Image2->setBitmap(AboutIconPicture());
-    Image2->setTransparentColor(Qt::white);
+    Image2->SetBitmap(AboutIconPicture());
+    Image2->SetTransparentColor(Qt::white);
     Image2->setToolTip(QStringLiteral("Click to Copy Image"));
 
     for (TImageControl* image : {Image1, Image2})
@@ -94,5 +94,5 @@ TForm_About::TForm_About(QWidget* parent)
 void TForm_About::ClickImage(QObject* sender)
 {
     if (const auto* image = qobject_cast<TImageControl*>(sender))
-        QGuiApplication::clipboard()->setImage(image->bitmap());
+        QGuiApplication::clipboard()->setImage(image->Bitmap());
 }

@@ -6,7 +6,7 @@
 #include "editor/AboutBox.h"
 #include "editor/FloodFill.h"
 #include "editor/GridRenderer.h"
-#include "editor/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editor/LineOperations.h"
 #include "editor/Panel.h"
 #include "editor/PixelOperations.h"
@@ -163,7 +163,7 @@ void TForm_Main_Monoglyph::BuildPanels()
     Image_Icon->move(4, 4);
     QImage white(L::IconSize, L::IconSize, QImage::Format_BGR888);
     white.fill(Qt::white);
-    Image_Icon->setBitmap(white);
+    Image_Icon->SetBitmap(white);
     Image_Icon->setToolTip(Hint("|Actual Image Size|Left-Click to Copy|"));
     connect(Image_Icon, &TImageControl::clicked, this, [this] { commands_->CopyImage(ActualSizeBitmap()); });
     column->addWidget(Panel_Icon);
@@ -329,12 +329,12 @@ void TForm_Main_Monoglyph::SetFilePath(const QString& path)
 
 const QImage& TForm_Main_Monoglyph::ActualSizeBitmap() const
 {
-    return Image_Icon->bitmap();
+    return Image_Icon->Bitmap();
 }
 
 const QImage& TForm_Main_Monoglyph::EnlargedBitmap() const
 {
-    return Image_Main->bitmap();
+    return Image_Main->Bitmap();
 }
 
 // ---- window events ----------------------------------------------------------------------
@@ -369,7 +369,7 @@ void TForm_Main_Monoglyph::Update_All()
     const bool grid = ShowGrid1->isChecked();
     GridSize = GridSizeFor<L>(CellSize, grid);
     StatusPanels[0]->setText(QStringLiteral("Grid: ") + SizeLabel(GridSize));
-    QImage& bitmap = Image_Main->bitmap();
+    QImage& bitmap = Image_Main->Bitmap();
     DrawEnlargedImage(bitmap, document_.Icon, CellSize, grid);
     Image_Main->resize(bitmap.size());
     Image_Main->update();
@@ -380,14 +380,14 @@ void TForm_Main_Monoglyph::Update_All()
 
 void TForm_Main_Monoglyph::DrawCell(int row, int column)
 {
-    ::DrawCell(Image_Main->bitmap(), document_.Icon, CellSize, ShowGrid1->isChecked(), row, column);
+    ::DrawCell(Image_Main->Bitmap(), document_.Icon, CellSize, ShowGrid1->isChecked(), row, column);
     const int c = MaxOf(CellSize, 0);
     Image_Main->update(column * c, row * c, c + 1, c + 1);
 }
 
 void TForm_Main_Monoglyph::UpdatePreview()
 {
-    Image_Icon->bitmap() = IconToBitmap(document_.Icon, SystemColor::ButtonFace);
+    Image_Icon->Bitmap() = IconToBitmap(document_.Icon, SystemColor::ButtonFace);
     Image_Icon->update();
 }
 

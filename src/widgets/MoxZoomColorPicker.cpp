@@ -8,46 +8,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TMoxSwatchImage::TMoxSwatchImage(QWidget* parent)
-    : QWidget(parent)
-    , bitmap_(1, 1, QImage::Format_BGR888)
-{
-}
-
-void TMoxSwatchImage::SetHint(const QString& hint)
-{
-    hint_ = hint;
-    setToolTip(showHint_ ? hint_ : QString());
-}
-
-void TMoxSwatchImage::SetShowHint(bool value)
-{
-    showHint_ = value;
-    setToolTip(showHint_ ? hint_ : QString());
-}
-
-void TMoxSwatchImage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, bitmap_);
-}
-
-void TMoxSwatchImage::mousePressEvent(QMouseEvent* event)
-{
-    if (OnMouseDown) {
-        const QPoint at = event->position().toPoint();
-        OnMouseDown(event->button(), at.x(), at.y());
-    }
-}
-
 TMoxZoomColorPicker::TMoxZoomColorPicker(QWidget* parent)
     : TMoxZoomScrollBox(parent)
     , palette_(StandardPalette())
 {
     CountCreated(AllocationIds().TMoxZoomColorPicker);
-    image_ = new TMoxSwatchImage(Payload());
+    image_ = new TImageControl(Payload());
     image_->move(0, 0);
-    image_->OnMouseDown = [this](Qt::MouseButton button, int x, int y) { SwatchMouseDown(button, x, y); };
+    connect(image_, &TImageControl::pressed, this, &TMoxZoomColorPicker::SwatchMouseDown);
     Layout();
 }
 

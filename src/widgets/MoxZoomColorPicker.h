@@ -1,38 +1,11 @@
 #pragma once
 
+#include "widgets/ImageControl.h"
 #include "widgets/MoxZoomScrollBox.h"
 
 #include "common/Palettes.h"
 
 #include <QImage>
-
-// The swatch image of the colour picker: shows a 24-bit bitmap and hands pointer presses,
-// in image coordinates, to its owner. Its hint shows as a tooltip while hints are on.
-class TMoxSwatchImage : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit TMoxSwatchImage(QWidget* parent);
-
-    QImage& Bitmap() { return bitmap_; }
-    const QImage& Bitmap() const { return bitmap_; }
-
-    QString Hint() const { return hint_; }
-    void SetHint(const QString& hint);
-    void SetShowHint(bool value);
-
-    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QImage bitmap_;
-    QString hint_;
-    bool showHint_ = true;
-};
 
 // A palette of 2 to 256 colours shown as a grid of square swatches, with two independent
 // selections made by left and right clicks: the left marked with a circle, the right with
@@ -92,7 +65,7 @@ public:
     // swatches belongs to the earlier one.
     void SwatchMouseDown(Qt::MouseButton button, int x, int y);
 
-    TMoxSwatchImage* SwatchImage() const { return image_; }
+    TImageControl* SwatchImage() const { return image_; }
 
     // Swatch size and payload size from the control's size; run on every resize.
     void Layout();
@@ -115,5 +88,5 @@ private:
     int buttonSize_ = 1;
     int rows_ = 1;
     bool showHint_ = true;
-    TMoxSwatchImage* image_ = nullptr;
+    TImageControl* image_ = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "editor/AboutBox.h"
-#include "editor/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include "TestUtilities.h"
 
@@ -17,12 +17,12 @@ TEST(AboutBox, ClickingAPictureCopiesItAndTheBoxStaysOpen)
     for (TImageControl* image : {about.Image1, about.Image2}) {
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image->bitmap().format()), image->bitmap());
+        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image->Bitmap().format()), image->Bitmap());
         EXPECT_TRUE(about.isVisible());
     }
     about.ClickImage(about.Memo1); // anything but a picture copies nothing
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(about.Image2->bitmap().format()),
-              about.Image2->bitmap());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(about.Image2->Bitmap().format()),
+              about.Image2->Bitmap());
 }
 
 TEST(AboutBox, IsFixedInSize)

@@ -6,7 +6,7 @@
 
 #include "common/Colors.h"
 #include "editor/GridRenderer.h"
-#include "editor/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editor/MainWindow.h"
 #include "editor/NewDocument.h"
 #include "editor/Panel.h"
@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, StartsFreshWithTheLayoutsCaptionAndDefaults)
     EXPECT_EQ(window->ColorPicker->SelectedLeftIndex(), 0);
     EXPECT_EQ(window->ColorPicker->Colors(), L::IconColors);
     EXPECT_EQ(window->Panel_Color->Caption(), QStringLiteral("#000000"));
-    EXPECT_EQ(window->Image_Icon->bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
+    EXPECT_EQ(window->Image_Icon->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
 }
 
 TEST_F(EditorWindowTest, CellAndGridSizesFollowTheImagePanel)
@@ -231,7 +231,7 @@ TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
     QImage expected;
     DrawEnlargedImage(expected, Icon(), window->CellSize, true);
     EXPECT_EQ(window->EnlargedBitmap(), expected);
-    EXPECT_EQ(window->Image_Icon->bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
+    EXPECT_EQ(window->Image_Icon->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
 
     window->Undo1->trigger();
     EXPECT_EQ(Icon(), FreshIcon());

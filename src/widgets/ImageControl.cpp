@@ -1,4 +1,4 @@
-#include "editor/ImageControl.h"
+#include "widgets/ImageControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,17 +11,29 @@ TImageControl::TImageControl(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TImageControl::setBitmap(const QImage& bitmap)
+void TImageControl::SetBitmap(const QImage& bitmap)
 {
     bitmap_ = bitmap;
     resize(bitmap_.size());
     update();
 }
 
-void TImageControl::setTransparentColor(QColor key)
+void TImageControl::SetTransparentColor(QColor key)
 {
     transparentColor_ = key;
     update();
+}
+
+void TImageControl::SetHint(const QString& hint)
+{
+    hint_ = hint;
+    setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TImageControl::SetShowHint(bool value)
+{
+    showHint_ = value;
+    setToolTip(showHint_ ? hint_ : QString());
 }
 
 void TImageControl::paintEvent(QPaintEvent*)
