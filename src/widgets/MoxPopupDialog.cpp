@@ -79,6 +79,8 @@ TForm_Popup::TForm_Popup(QWidget* parent)
         button->setAutoDefault(false);
         buttons_[static_cast<std::size_t>(n)] = button;
     }
+    // Enter closes the message as OK does, wherever the focus is in the window.
+    Button_OK()->setDefault(true);
     connect(Button_OK(), &QPushButton::clicked, this, &TForm_Popup::OKClick);
     connect(Button_Copy(), &QPushButton::clicked, this, &TForm_Popup::CopyClick);
     // Print hands the text to the print dialog, which the printing subsystem connects here.

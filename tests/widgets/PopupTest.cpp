@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QStatusBar>
 #include <QTextCursor>
 
@@ -208,6 +209,22 @@ TEST(Popup, PrintIsEnabledOnlyWithAPrinter)
     PopupAnswer answer([](TForm_Popup& form) { EXPECT_TRUE(form.Button_Print()->isEnabled()); });
     popup.ShowText(QStringLiteral("x"), true, QString(), -1);
     EXPECT_EQ(answer.shown, 1);
+}
+
+TEST(Popup, EnterClosesItAsOKDoes)
+{
+    TMoxPopupDialog popup;
+    int result = -1;
+    const ScopedModalHandler handler([&result](QDialog& dialog) {
+        auto& form = static_cast<TForm_Popup&>(dialog);
+        form.Memo_Text()->setFocus();
+        QTest::keyClick(&form, Qt::Key_Return);
+        result = form.result();
+        EXPECT_TRUE(form.Memo_Text()->toPlainText().isEmpty()) << "OK empties the text";
+        return result;
+    });
+    popup.ShowText(QStringLiteral("x"), true, QString(), -1);
+    EXPECT_EQ(result, QDialog::Accepted);
 }
 
 TEST(Popup, AMaximisedPopupComesBackNormal)
