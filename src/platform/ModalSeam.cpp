@@ -1,7 +1,9 @@
 #include "platform/ModalSeam.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QMessageBox>
 
 #include <utility>
@@ -18,8 +20,15 @@ int RunModal(QDialog& dialog)
 {
     // A copy, so that a handler may install another one for a dialog it opens itself.
     const ModalHandler handler = InstalledHandler();
-    if (!handler)
-        return dialog.exec();
+    if (!handler) {
+        // The window the dialog came from gets the keyboard back when it closes, also
+        // where no window manager hands the focus on (a dialog without a parent).
+        const QPointer<QWidget> previous = QApplication::activeWindow();
+        const int result = dialog.exec();
+        if (previous && previous->isVisible())
+            previous->activateWindow();
+        return result;
+    }
     dialog.show();
     const int result = handler(dialog);
     if (dialog.isVisible())
