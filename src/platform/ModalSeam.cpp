@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QMessageBox>
 
@@ -14,6 +15,22 @@ ModalHandler& InstalledHandler()
     static ModalHandler handler;
     return handler;
 }
+// The window the dialog came from gets the keyboard back when the dialog closes, also
+// where no window manager hands the focus on. That is the window active before it, or when
+// that one is gone or hidden (a dialog opened right after another closed), the dialog's
+// parent window, or else the program's main window.
+void ReturnKeyboardFocus(QWidget* previous, const QDialog& dialog)
+{
+    QWidget* target = previous && previous->isVisible() ? previous : nullptr;
+    if (!target && dialog.parentWidget() && dialog.parentWidget()->window()->isVisible())
+        target = dialog.parentWidget()->window();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!target && window->isVisible() && qobject_cast<QMainWindow*>(window))
+            target = window;
+    if (target)
+        target->activateWindow();
+}
+
 } // namespace
 
 int RunModal(QDialog& dialog)
@@ -21,12 +38,9 @@ int RunModal(QDialog& dialog)
     // A copy, so that a handler may install another one for a dialog it opens itself.
     const ModalHandler handler = InstalledHandler();
     if (!handler) {
-        // The window the dialog came from gets the keyboard back when it closes, also
-        // where no window manager hands the focus on (a dialog without a parent).
         const QPointer<QWidget> previous = QApplication::activeWindow();
         const int result = dialog.exec();
-        if (previous && previous->isVisible())
-            previous->activateWindow();
+        ReturnKeyboardFocus(previous, dialog);
         return result;
     }
     dialog.show();
