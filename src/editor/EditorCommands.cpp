@@ -83,7 +83,15 @@ void TEditorCommands::Open1Click()
     const QString path = TFileDialogs::Run(dialogs_.OpenDialog1());
     if (path.isEmpty())
         return;
-    const QString error = ReadIconFile(path, document_.Icon);
+    QString error;
+    try {
+        error = ReadIconFile(path, document_.Icon);
+    } catch (...) {
+        // A file-system failure goes on to the top-level report; the window first shows
+        // what the icon now is, the reader's blank new icon, rather than the old picture.
+        view_.Update_All();
+        throw;
+    }
     if (!error.isEmpty()) {
         New1Click();
         view_.SetFilePath(QString());

@@ -454,6 +454,31 @@ TEST_F(EditorWindowTest, OpeningAFileOfAnotherSizeReportsTheLikelyLayout)
     EXPECT_EQ(Panel(1), QString());
 }
 
+TEST_F(EditorWindowTest, AFileThatCannotBeReadIsReportedAndTheBlankIconShown)
+{
+    MakeAChange();
+    const QString folder = dir.file(QStringLiteral("folder.ico"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    DialogScript script;
+    QString report;
+    script.Then(SaveQuestion(QMessageBox::No));
+    script.Then(ChooseFile(OpenTitle, folder));
+    script.Then([&report](QDialog& dialog) { // the top-level error report
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            report = box->text();
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    window->Open1->trigger();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(report.contains(folder)) << report.toStdString();
+    Icon_Record<L> blank;
+    NewIcon(blank);
+    EXPECT_EQ(Icon(), blank);
+    QImage shown;
+    DrawEnlargedImage(shown, blank, window->CellSize, true);
+    EXPECT_EQ(window->EnlargedBitmap(), shown);
+}
+
 TEST_F(EditorWindowTest, FailedSaveChangesNothing)
 {
     testutil::SmallFileSystem fs;
