@@ -34,11 +34,6 @@ void TPanel::SetFontColor(const QColor& color)
     setPalette(p);
 }
 
-QColor TPanel::Color() const
-{
-    return palette().color(QPalette::Window);
-}
-
 QColor TPanel::FontColor() const
 {
     return palette().color(QPalette::WindowText);

@@ -19,7 +19,6 @@ public:
     // The background, and the colour the caption is written in.
     void SetColor(const QColor& color);
     void SetFontColor(const QColor& color);
-    QColor Color() const;
     QColor FontColor() const;
     void SetLoweredBevel(bool lowered);
 

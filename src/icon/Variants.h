@@ -3,7 +3,6 @@
 #include "icon/IconLayout.h"
 
 #include <string_view>
-#include <utility>
 
 // The eleven layouts that programs are built for (there is no 32x32, 256-colour program).
 template <class... Layouts>
@@ -14,12 +13,6 @@ struct LayoutList
     static bool Dispatch(std::string_view name, F&& f)
     {
         return ((name == Layouts::Name() ? (f(Layouts{}), true) : false) || ...);
-    }
-
-    template <class F>
-    static void ForEach(F&& f)
-    {
-        (f(Layouts{}), ...);
     }
 };
 
