@@ -23,16 +23,9 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 using L = ProgramLayout;
 
-const QString ModifiedText = QStringLiteral("MODIFIED");
-
 void Show(const QString& text, const QString& title)
 {
     ShowPopupMessage(text, true, title, -1);
-}
-
-QString LayoutText()
-{
-    return SizeLabel(L::IconSize) + QStringLiteral(", ") + QString::number(L::IconColors) + QStringLiteral(" Color Icons");
 }
 
 } // namespace
@@ -67,7 +60,7 @@ void TEditorCommands::New1Click()
     picker.SetSelectedLeftIndex(0);
     view_.SetTransparentChecked(false);
     MakeNewDocumentIcon(document_.Icon, picker.GetPalette());
-    view_.SetModifiedMark(ModifiedText);
+    view_.SetModifiedMark(ModifiedMarkText());
     view_.ClearPointerStatus();
     view_.Update_All();
     view_.SetModifiedMark(QString());
@@ -97,7 +90,7 @@ void TEditorCommands::Open1Click()
         view_.SetFilePath(QString());
         Show(QStringLiteral("ERROR OPENING \"") + QFileInfo(path).fileName() + QStringLiteral("\"") + CRLF
                  + QString(46, QLatin1Char('-')) + CRLF + error + CRLF + QStringLiteral("This program can only edit ")
-                 + LayoutText(),
+                 + ProgramLayoutText(),
              QStringLiteral("File-Open"));
     } else {
         dialogs_.SaveDialog1().selectFile(path);
@@ -161,7 +154,7 @@ void TEditorCommands::RunAction(Operation operation, bool marksModified)
     document_.SaveBeforeChange();
     operation(document_.Icon);
     if (marksModified)
-        view_.SetModifiedMark(ModifiedText);
+        view_.SetModifiedMark(ModifiedMarkText());
     view_.ClearPointerStatus();
     view_.Update_All();
 }

@@ -8,6 +8,12 @@
 class QWidget;
 class TMoxZoomColorPicker;
 
+// The text of status panel 1 while the icon has unsaved changes.
+inline QString ModifiedMarkText()
+{
+    return QStringLiteral("MODIFIED");
+}
+
 // What the menu commands need of the editor window, and nothing more. The window
 // implements it; the commands never see the window itself.
 class TEditorView

@@ -39,8 +39,6 @@ namespace {
 
 using L = ProgramLayout;
 
-const QString ModifiedText = QStringLiteral("MODIFIED");
-
 // Hints are written with "|" between lines and shown with the platform's line break, so
 // every hint starts with an empty line.
 QString Hint(const char* text)
@@ -68,8 +66,7 @@ TPanel* MakePanel(QWidget* parent, bool lowered)
 TForm_Main_Monoglyph::TForm_Main_Monoglyph()
 {
     RegisterEditorResources();
-    setWindowTitle(QStringLiteral("Orvel's Program to Edit ") + SizeLabel(L::IconSize) + QStringLiteral(", ")
-                   + QString::number(L::IconColors) + QStringLiteral(" Color Icons"));
+    setWindowTitle(QStringLiteral("Orvel's Program to Edit ") + ProgramLayoutText());
     setWindowIcon(QIcon(QStringLiteral(":/editor/glyphwright-64.png")));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     setMinimumSize(320, 128);
@@ -375,7 +372,7 @@ void TForm_Main_Monoglyph::Update_All()
     Image_Main->update();
     UpdatePreview();
     UpdateHistoryStatus();
-    SetModifiedMark(document_.UndoStack.Count() > 0 ? ModifiedText : QString());
+    SetModifiedMark(document_.UndoStack.Count() > 0 ? ModifiedMarkText() : QString());
 }
 
 void TForm_Main_Monoglyph::DrawCell(int row, int column)
@@ -477,7 +474,7 @@ void TForm_Main_Monoglyph::Image_MainMouseMove(int x, int y)
         return;
     if (DrawPixel(document_.Icon, cell.y(), cell.x(), CurrentIndex(), CurrentTransparency())) {
         DrawCell(cell.y(), cell.x());
-        SetModifiedMark(ModifiedText);
+        SetModifiedMark(ModifiedMarkText());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "editor/Panel.h"
 
+#include "widgets/MoxZoomScrollBase.h"
+
 #include <QPainter>
 
 TPanel::TPanel(QWidget* parent)
@@ -22,9 +24,7 @@ void TPanel::SetCaptionAlignment(Qt::Alignment alignment)
 
 void TPanel::SetColor(const QColor& color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    SetPanelColor(this, FromQColor(color));
 }
 
 void TPanel::SetFontColor(const QColor& color)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Palettes.h"
 #include "icon/IconLayout.h"
 #include "platform/Color.h"
 
@@ -215,22 +216,20 @@ template <class L>
 void SetDefaultPalette(Icon_Record<L>& icon)
 {
     std::fill_n(icon.Bytes.begin() + L::PaletteOffset, L::PaletteBytes, std::uint8_t{0});
+    TPaletteArray defaults{};
     if constexpr (L::IconColors == 2) {
-        SetPaletteColor(icon, 1, StandardColor::White);
+        BlackWhiteColors(defaults);
     } else if constexpr (L::IconColors == 16) {
-        constexpr TColor colors[16] = {
-            MakeColor(0, 0, 0),     MakeColor(0, 0, 128),   MakeColor(0, 128, 0),     MakeColor(0, 128, 128),
-            MakeColor(128, 0, 0),   MakeColor(128, 0, 128), MakeColor(128, 128, 0),   MakeColor(192, 192, 192),
-            MakeColor(128, 128, 128), MakeColor(0, 0, 255), MakeColor(0, 255, 0),     MakeColor(0, 255, 255),
-            MakeColor(255, 0, 0),   MakeColor(255, 0, 255), MakeColor(255, 255, 0),   MakeColor(255, 255, 255)};
-        for (int i = 0; i < 16; ++i)
-            SetPaletteColor(icon, i, colors[i]);
+        StandardColors16(defaults);
     } else {
+        // Red changes slowest here, unlike the picker's cube.
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j)
                 for (int k = 0; k < 6; ++k)
-                    SetPaletteColor(icon, 36 * i + 6 * j + k, MakeColor(51 * i, 51 * j, 51 * k));
+                    defaults[36 * i + 6 * j + k] = MakeColor(51 * i, 51 * j, 51 * k);
     }
+    for (int i = 0; i < L::IconColors; ++i)
+        SetPaletteColor(icon, i, defaults[i]);
 }
 
 template <class L>

@@ -46,7 +46,7 @@ TForm_Popup::TForm_Popup(QWidget* parent)
     setWindowState(Qt::WindowNoState);
     resize(400, 300);
     setMinimumSize(320, 200);
-    SetPanelColor(this, ButtonFaceColor());
+    SetPanelColor(this, SystemColor::ButtonFace);
     QFont formFont = font();
     formFont.setPointSize(12);
     formFont.setBold(true);
@@ -65,7 +65,7 @@ TForm_Popup::TForm_Popup(QWidget* parent)
     QFont textFont(QStringLiteral("Arial"));
     textFont.setPointSize(baseFontSize_);
     text_->setFont(textFont);
-    SetBackColor(ButtonFaceColor());
+    SetBackColor(SystemColor::ButtonFace);
 
     for (int n = 0; n < 3; ++n) {
         auto* button = new TMoxZoomBitBtn(header_);

@@ -188,7 +188,7 @@ TMoxZoomCheckBox::TMoxZoomCheckBox(QWidget* parent)
     : QFrame(parent)
     , box_(new TMoxCheckBoxBox(this))
     , label_(new TMoxCheckBoxPart(this))
-    , color_(ButtonFaceColor())
+    , color_(SystemColor::ButtonFace)
 {
     setFrameStyle(QFrame::NoFrame);
     QFont ownFont(QStringLiteral("Arial"));

@@ -37,7 +37,7 @@ TMoxScrollThumb::TMoxScrollThumb(TMoxZoomScrollBarBase* bar)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setMidLineWidth(0);
-    SetPanelColor(this, ButtonFaceColor());
+    SetPanelColor(this, SystemColor::ButtonFace);
 }
 
 void TMoxScrollThumb::mousePressEvent(QMouseEvent* event)

@@ -6,13 +6,7 @@
 #include "history/Allocations.h"
 #include "history/UnitRegistrations.h"
 
-#include <QApplication>
 #include <QPalette>
-
-TColor ButtonFaceColor()
-{
-    return FromQColor(QApplication::palette().color(QPalette::Button));
-}
 
 void SetPanelColor(QWidget* panel, TColor color)
 {
@@ -24,7 +18,7 @@ void SetPanelColor(QWidget* panel, TColor color)
 
 TMoxZoomScrollBase::TMoxZoomScrollBase(QWidget* parent)
     : QWidget(parent)
-    , color_(ButtonFaceColor())
+    , color_(SystemColor::ButtonFace)
 {
     CountCreated(AllocationIds().TMoxZoomScrollBase);
     SetPanelColor(this, color_);

@@ -59,8 +59,5 @@ private:
     TColor color_;
 };
 
-// The button face colour of the running style, the colour of a plain panel.
-TColor ButtonFaceColor();
-
 // Gives a panel a solid background of the colour.
 void SetPanelColor(QWidget* panel, TColor color);

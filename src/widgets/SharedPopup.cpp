@@ -63,7 +63,7 @@ void SizePopupHalf()
 
 void SetupSharedPopup(int zoom, bool half)
 {
-    SetPopupFont(QStringLiteral("Courier New"), 12, FontStyle::Bold, StandardColor::Black, ButtonFaceColor());
+    SetPopupFont(QStringLiteral("Courier New"), 12, FontStyle::Bold, StandardColor::Black, SystemColor::ButtonFace);
     SetPopupZoom(zoom);
     if (half)
         SizePopupHalf();

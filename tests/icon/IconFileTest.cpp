@@ -4,6 +4,8 @@
 
 #include "TestUtilities.h"
 
+#include <QFileInfo>
+
 #include <chrono>
 #include <random>
 #include <sys/stat.h>
@@ -191,6 +193,23 @@ TEST(IconFileFailures, WriteToFullFileSystemKeepsTheEarlierFile)
     fs.fill();
     ExpectFailedWriteLeavesEarlierFile<IconLayout<16, 2>>(fs, target, earlier);
     ExpectFailedWriteLeavesEarlierFile<IconLayout<64, 256>>(fs, target, earlier);
+}
+
+TEST(IconFileWriting, ASymbolicLinkKeepsPointingAtTheReplacedFile)
+{
+    testutil::TempDir dir;
+    const QString target = dir.file(QStringLiteral("real.ico"));
+    const QString link = dir.file(QStringLiteral("link.ico"));
+    WriteBytes(target, QByteArray("earlier"));
+    ASSERT_TRUE(QFile::link(target, link));
+    Icon_Record<IconLayout<16, 2>> icon;
+    NewIcon(icon);
+    ASSERT_EQ(WriteIconFile(link, icon), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(target), QByteArray(reinterpret_cast<const char*>(icon.Bytes.data()), icon.Bytes.size()));
+    QStringList names = dir.entries();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("link.ico"), QStringLiteral("real.ico")})) << "no temporary file left";
 }
 
 TEST(IconFileFailures, WriteIntoMissingFolderFails)
