@@ -5,11 +5,9 @@
 //   build/bench/editor_bench
 
 #include "editor/MainWindow.h"
-#include "editor/Panel.h"
-#include "history/UnitRegistrations.h"
+#include "editor/ProgramStart.h"
 #include "platform/Application.h"
 #include "platform/HintWindow.h"
-#include "widgets/MoxZoomColorPicker.h"
 #include "widgets/SharedPopup.h"
 
 #include <QMenuBar>
@@ -39,7 +37,7 @@ std::unique_ptr<TForm_Main_Monoglyph> LargeGridWindow()
 void BM_UpdateAll_961(benchmark::State& state)
 {
     const auto window = LargeGridWindow();
-    if (window->GridSize != 961)
+    if (window->GridSize() != 961)
         state.SkipWithError("the grid is not 961 pixels");
     for (auto _ : state)
         window->Update_All();
@@ -49,18 +47,19 @@ BENCHMARK(BM_UpdateAll_961)->Unit(benchmark::kMicrosecond);
 void BM_PenMoveThatWrites(benchmark::State& state)
 {
     const auto window = LargeGridWindow();
-    window->Drawing = true;
-    const int cell = window->CellSize;
+    const int cell = window->CellSize();
+    const int x = 10 * cell + 2, y = 20 * cell + 2;
+    window->Image_MainMouseDown(Qt::LeftButton, x, y); // the stroke the moves belong to
     int index = 1;
     for (auto _ : state) {
         // Two palette entries in turn, so every move writes its pixel and repaints its cell.
         state.PauseTiming();
-        window->ColorPicker->SetSelectedLeftIndex(index);
+        window->SelectIndex(index);
         index = 3 - index;
         state.ResumeTiming();
-        window->Image_MainMouseMove(10 * cell + 2, 20 * cell + 2);
+        window->Image_MainMouseMove(x, y);
     }
-    window->Drawing = false;
+    window->Image_MainMouseUp(Qt::LeftButton, x, y);
 }
 BENCHMARK(BM_PenMoveThatWrites)->Unit(benchmark::kMicrosecond);
 
@@ -116,7 +115,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    RegisterUnitAllocations();
+    RegisterStartupAllocations();
     TApplication application(argc, argv);
     InstallHintWindow(application);
     CreateSharedPopup();

@@ -6,7 +6,7 @@
 //   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWRIGHT_BENCHMARKS=ON
 //   cmake --build build -j2 --target export_bench && build/bench/export_bench
 
-#include "editor/GridRenderer.h"
+#include "editing/GridRenderer.h"
 #include "graphicsio/BmpWriter.h"
 #include "graphicsio/ByteOutput.h"
 #include "graphicsio/GifWriter.h"

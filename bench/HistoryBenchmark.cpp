@@ -10,10 +10,10 @@
 // in this program) and the growth of the heap's bytes in use (mallinfo2), which includes
 // the allocator's own bookkeeping.
 
-#include "editor/PixelOperations.h"
-#include "editor/TestPictures.h"
+#include "editing/PixelOperations.h"
+#include "editing/TestPictures.h"
+#include "history/HistoryAllocations.h"
 #include "history/IconSingleStack.h"
-#include "history/UnitRegistrations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -206,7 +206,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    RegisterUnitAllocations();
+    RegisterHistoryAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,7 +4,6 @@
 
 #include "editor/MainWindow.h"
 #include "editor/ProgramStart.h"
-#include "history/UnitRegistrations.h"
 #include "platform/Application.h"
 
 #include <QMenuBar>
@@ -16,7 +15,7 @@
 int main(int argc, char** argv)
 {
     const bool editor = argc > 1 && std::strcmp(argv[1], "editor") == 0;
-    RegisterUnitAllocations();
+    RegisterStartupAllocations();
     TApplication application(argc, argv);
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
     if (!editor) {

@@ -2,18 +2,24 @@
 
 // Small helpers shared by the test binaries.
 
-#include "icon/IconLayout.h"
+#include "icon/Variants.h"
+#include "platform/Color.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
@@ -41,9 +47,24 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 namespace testutil {
 
 // The eleven program layouts, for typed tests.
-using AllLayouts = ::testing::Types<IconLayout<16, 2>, IconLayout<16, 16>, IconLayout<16, 256>, IconLayout<32, 2>,
-                                    IconLayout<32, 16>, IconLayout<48, 2>, IconLayout<48, 16>, IconLayout<48, 256>,
-                                    IconLayout<64, 2>, IconLayout<64, 16>, IconLayout<64, 256>>;
+using AllLayouts = ProgramLayouts::Apply<::testing::Types>;
+
+// The program layouts with at least 16 colours, for tests that need more than two indices.
+namespace detail {
+template <class L>
+using KeepIfManyColours = std::conditional_t<(L::IconColors > 2), std::tuple<L>, std::tuple<>>;
+template <class Tuple>
+struct TestTypesOf;
+template <class... Ls>
+struct TestTypesOf<std::tuple<Ls...>>
+{
+    using type = ::testing::Types<Ls...>;
+};
+template <class... Ls>
+using ManyColourTypes =
+    typename TestTypesOf<decltype(std::tuple_cat(std::declval<KeepIfManyColours<Ls>>()...))>::type;
+} // namespace detail
+using ManyColourLayouts = ProgramLayouts::Apply<detail::ManyColourTypes>;
 
 // Names typed-test instances after their layout ("64x64_16").
 struct LayoutName
@@ -140,5 +161,59 @@ private:
     bool mounted_ = false;
     std::string reason_;
 };
+
+// The two ways a small file system refuses a write, for tables of cases.
+struct RefusedWrite
+{
+    const char* name;
+    void (SmallFileSystem::*refuse)();
+
+    friend void PrintTo(const RefusedWrite& r, std::ostream* os) { *os << r.name; }
+};
+inline const RefusedWrite RefusedWrites[] = {
+    {"ReadOnlyFileSystem", &SmallFileSystem::makeReadOnly},
+    {"FullFileSystem", &SmallFileSystem::fill},
+};
+
+// A file "earlier" holding a few bytes on a fresh small file system, which then refuses
+// writes the given way; `attempt` writes to that path and checks how the failure is reported.
+// Afterwards the earlier file must be as it was and no temporary file may be left beside it.
+// Skips where no file system can be mounted.
+inline void ExpectRefusedWriteKeepsTheEarlierFile(const RefusedWrite& how,
+                                                  const std::function<void(const QString& target)>& attempt)
+{
+    SmallFileSystem fs;
+    if (!fs.mounted())
+        GTEST_SKIP() << fs.reason();
+    const QString target = fs.file(QStringLiteral("earlier"));
+    const QByteArray earlier("the earlier file");
+    WriteBytes(target, earlier);
+    (fs.*how.refuse)();
+    attempt(target);
+    EXPECT_EQ(ReadBytes(target), earlier);
+    QStringList left = fs.entries();
+    left.removeAll(QStringLiteral("filler"));
+    EXPECT_EQ(left, QStringList{QStringLiteral("earlier")}) << "no temporary file remains";
+}
+
+// ---- bitmaps
+
+inline QImage Filled(int width, int height, TColor color, QImage::Format format = QImage::Format_BGR888)
+{
+    QImage image(width, height, format);
+    image.fill(ToQColor(color));
+    return image;
+}
+
+// The colour of one pixel of any bitmap.
+inline TColor ColorAt(const QImage& image, int x, int y)
+{
+    return FromQRgb(image.pixel(x, y));
+}
+
+inline void Put(QImage& image, int x, int y, TColor color)
+{
+    image.setPixel(x, y, ToQRgb(color));
+}
 
 } // namespace testutil

@@ -1,8 +1,7 @@
-// The main of the test binaries that make widgets: the program's own application object
-// (so its top-level error handler is in place), the registry names as at start-up, and a
-// modal handler that fails any test which opens a dialog it does not answer itself.
+// The main of the test binaries that make widgets: the program's own application object (so
+// its top-level error handler is in place) and a modal handler that fails any test which opens
+// a dialog it does not answer itself.
 
-#include "history/UnitRegistrations.h"
 #include "platform/Application.h"
 #include "platform/ModalSeam.h"
 
@@ -17,7 +16,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
-    RegisterUnitAllocations();
     const ScopedModalHandler unanswered([](QDialog& dialog) {
         ADD_FAILURE() << "a modal dialog opened that the test does not answer: "
                       << dialog.windowTitle().toStdString();

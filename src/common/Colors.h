@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // One pixel of a 24-bit bitmap row, in the order the row stores it. QImage::Format_BGR888
 // rows are arrays of these.
@@ -38,8 +39,27 @@ constexpr ColorTriple ColorToTriple(TColor c)
             static_cast<std::uint8_t>(RedOf(c))};
 }
 
+constexpr TColor TripleToColor(const ColorTriple& triple)
+{
+    return MakeColor(triple.Red, triple.Green, triple.Blue);
+}
+
+// Direct row access: the pixel at byte offset 3x of a 24-bit (Format_BGR888) row.
+inline ColorTriple ReadTriple(const std::uint8_t* pixel)
+{
+    return {pixel[0], pixel[1], pixel[2]};
+}
+inline void WriteTriple(std::uint8_t* pixel, const ColorTriple& triple)
+{
+    pixel[0] = triple.Blue;
+    pixel[1] = triple.Green;
+    pixel[2] = triple.Red;
+}
+
 // "#RRGGBB" in upper-case hexadecimal.
 QString ColorHexLabel(TColor c);
+// The colour of "#RRGGBB", hexadecimal digits in either case; nothing for any other text.
+std::optional<TColor> ParseColorHexLabel(const QString& text);
 
 // "64×64" (with the multiplication sign U+00D7) for 64.
 QString SizeLabel(int n);

@@ -17,12 +17,14 @@ void GreyRamp16(TPaletteArray& palette, int first)
         palette[first + i] = MakeColor(17 * i, 17 * i, 17 * i);
 }
 
-void ColorCube216(TPaletteArray& palette, int first)
+void ColorCube216(TPaletteArray& palette, int first, CubeOrder order)
 {
-    for (int b = 0; b < 6; ++b)
+    for (int slow = 0; slow < 6; ++slow)
         for (int g = 0; g < 6; ++g)
-            for (int r = 0; r < 6; ++r)
-                palette[first + 36 * b + 6 * g + r] = MakeColor(51 * r, 51 * g, 51 * b);
+            for (int fast = 0; fast < 6; ++fast)
+                palette[first + 36 * slow + 6 * g + fast] = order == CubeOrder::BlueSlowest
+                                                                 ? MakeColor(51 * fast, 51 * g, 51 * slow)
+                                                                 : MakeColor(51 * slow, 51 * g, 51 * fast);
 }
 
 void BlackWhiteColors(TPaletteArray& palette)

@@ -13,8 +13,16 @@ using TPaletteArray = std::array<TColor, 256>;
 void StandardColors16(TPaletteArray& palette); // entries 0..15, the sixteen standard colours
 // Entries first..first+15: black to white in steps of 17.
 void GreyRamp16(TPaletteArray& palette, int first = 0);
-// Entries first..first+215: entry first + 36b + 6g + r is (51r, 51g, 51b); red changes fastest.
-void ColorCube216(TPaletteArray& palette, int first = 0);
+// Which colour component the cube's entries step through slowest: blue for the picker's
+// standard palette, red for the default palette of a new 256-colour icon.
+enum class CubeOrder
+{
+    BlueSlowest,
+    RedSlowest,
+};
+// Entries first..first+215: every colour whose components are multiples of 51. With blue
+// slowest, entry first + 36b + 6g + r is (51r, 51g, 51b); with red slowest, first + 36r + 6g + b.
+void ColorCube216(TPaletteArray& palette, int first = 0, CubeOrder order = CubeOrder::BlueSlowest);
 void BlackWhiteColors(TPaletteArray& palette); // entries 0 and 1, black then white
 
 // 0..15 standard colours, 16..31 greys, 32..247 the colour cube, 248..255 black.

@@ -8,6 +8,9 @@
 class QFontMetrics;
 class QPainter;
 
+// The line end of every text the programs show, print or report.
+inline const QString CRLF = QStringLiteral("\r\n");
+
 // Every `from` replaced by `to`. Hints are written with '|' between lines and turned into
 // carriage returns with this.
 QString ReplaceChar(const QString& text, QChar from, QChar to);

@@ -8,8 +8,8 @@ class QPushButton;
 class TImageControl;
 
 // The About box: two pictures (a click copies either to the clipboard), a description of
-// the programs, two notice lines and OK. Fixed in size, the same in every program; created
-// hidden at start-up and shown modally by "About...".
+// the programs, two notice lines and OK. Fixed in size, the same in every program; made on
+// the first "About...", shown modally, and kept hidden between showings.
 class TForm_About : public QDialog
 {
     Q_OBJECT

@@ -6,6 +6,5 @@
 
 // A magnifying glass over a pixel grid: 70 x 59.
 QImage AboutGridPicture();
-// A small pixel-art icon on a transparent background, stored as a bitmap whose transparent
-// areas are filled with the button face: 70 x 70.
+// A small pixel-art icon on white, 70 x 70; the About box shows its white as transparent.
 QImage AboutIconPicture();

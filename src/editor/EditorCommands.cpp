@@ -1,16 +1,16 @@
 #include "editor/EditorCommands.h"
 
 #include "common/Colors.h"
+#include "common/Palettes.h"
+#include "common/Texts.h"
+#include "editing/IconPalette.h"
+#include "editing/NewDocument.h"
+#include "editing/PixelOperations.h"
 #include "editor/EditorView.h"
-#include "editor/IconPalette.h"
-#include "editor/NewDocument.h"
-#include "editor/PixelOperations.h"
-#include "editor/Rotations.h"
 #include "graphicsio/ExportFile.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
 #include "platform/ModalSeam.h"
-#include "widgets/MoxZoomColorPicker.h"
 #include "widgets/SharedPopup.h"
 
 #include <QClipboard>
@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 using L = ProgramLayout;
 
 void Show(const QString& text, const QString& title)
@@ -39,7 +38,7 @@ TEditorCommands::TEditorCommands(TEditorView& view, TEditorDocument& document)
 
 void TEditorCommands::New1Click()
 {
-    if (!view_.ModifiedMark().isEmpty()) {
+    if (document_.Modified) {
         QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Save Current Icon?"),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, view_.DialogParent());
         const int answer = RunModal(question);
@@ -47,31 +46,27 @@ void TEditorCommands::New1Click()
             return;
         if (answer == QMessageBox::Yes) {
             SaveAsIcon1Click();
-            if (!view_.ModifiedMark().isEmpty())
+            if (document_.Modified)
                 return;
         }
     }
     document_.ClearHistories();
-    TMoxZoomColorPicker& picker = view_.Picker();
-    if (L::IconColors == 2)
-        picker.LoadBlackWhitePalette();
-    else
-        picker.LoadStandardPalette();
-    picker.SetSelectedLeftIndex(0);
-    view_.SetTransparentChecked(false);
-    MakeNewDocumentIcon(document_.Icon, picker.GetPalette());
-    view_.SetModifiedMark(ModifiedMarkText());
+    view_.LoadPalette(DefaultPaletteForColors(L::IconColors));
+    view_.SelectIndex(0);
+    view_.SetTransparent(false);
+    MakeNewDocumentIcon(document_.Icon, view_.Palette());
     view_.ClearPointerStatus();
     view_.Update_All();
-    view_.SetModifiedMark(QString());
-    view_.SetFilePath(QString());
+    document_.Modified = false;
+    document_.FilePath.clear();
+    view_.ShowDocumentState();
     view_.ClearPointerStatus();
 }
 
 void TEditorCommands::Open1Click()
 {
     New1Click();
-    if (!view_.ModifiedMark().isEmpty())
+    if (document_.Modified)
         return;
     const QString path = TFileDialogs::Run(dialogs_.OpenDialog1());
     if (path.isEmpty())
@@ -87,17 +82,15 @@ void TEditorCommands::Open1Click()
     }
     if (!error.isEmpty()) {
         New1Click();
-        view_.SetFilePath(QString());
         Show(QStringLiteral("ERROR OPENING \"") + QFileInfo(path).fileName() + QStringLiteral("\"") + CRLF
                  + QString(46, QLatin1Char('-')) + CRLF + error + CRLF + QStringLiteral("This program can only edit ")
                  + ProgramLayoutText(),
              QStringLiteral("File-Open"));
     } else {
         dialogs_.SaveDialog1().selectFile(path);
-        view_.SetFilePath(path);
-        view_.Picker().SetPalette(PaletteOfIcon(document_.Icon));
-        view_.Picker().Repaint();
-        view_.SetCurrentColor();
+        document_.FilePath = path;
+        view_.ShowDocumentState();
+        view_.LoadPalette(PaletteOfIcon(document_.Icon));
     }
     view_.Update_All();
 }
@@ -113,8 +106,9 @@ void TEditorCommands::SaveAsIcon1Click()
         return;
     }
     Show(QStringLiteral("Icon Saved to ") + path, QStringLiteral("Save-As-Icon"));
-    view_.SetModifiedMark(QString());
-    view_.SetFilePath(path);
+    document_.Modified = false;
+    document_.FilePath = path;
+    view_.ShowDocumentState();
     document_.ClearHistories();
     view_.Update_All();
 }
@@ -126,7 +120,7 @@ void TEditorCommands::ExportImage(const QImage& bitmap)
     const QString path = TFileDialogs::Run(dialogs_.SaveDialog_BMP_GIF());
     if (path.isEmpty())
         return;
-    const QString error = ExportBitmap(bitmap, path, view_.Picker().GetPalette(), L::IconColors);
+    const QString error = ExportBitmap(bitmap, path, view_.Palette(), L::IconColors);
     if (!error.isEmpty())
         Show(error, QStringLiteral("ERROR WRITING GRAPHICS FILE"));
 }
@@ -153,15 +147,17 @@ void TEditorCommands::RunAction(Operation operation, bool marksModified)
 {
     document_.SaveBeforeChange();
     operation(document_.Icon);
-    if (marksModified)
-        view_.SetModifiedMark(ModifiedMarkText());
+    if (marksModified) {
+        document_.Modified = true;
+        view_.ShowDocumentState();
+    }
     view_.ClearPointerStatus();
     view_.Update_All();
 }
 
 void TEditorCommands::CleartoCurrentColor1Click()
 {
-    const TColor color = view_.Picker().SelectedLeftColor();
+    const TColor color = view_.SelectedColor();
     RunAction([color](Icon_Record<L>& icon) { ClearIcon(icon, color, false); }, true);
 }
 
@@ -192,8 +188,8 @@ void TEditorCommands::RotateDown1Click()
 
 void TEditorCommands::ReplaceIdenticalColorswithSelected1Click()
 {
-    const TColor color = view_.Picker().SelectedLeftColor();
-    const int index = view_.Picker().SelectedLeftIndex();
+    const TColor color = view_.SelectedColor();
+    const int index = view_.SelectedIndex();
     int replaced = 0;
     RunAction([&](Icon_Record<L>& icon) { replaced = ReplaceIdenticalColors(icon, color, index); }, false);
     Show(QStringLiteral("Replacing all colors identical to ") + ColorHexLabel(color) + CRLF
@@ -210,5 +206,5 @@ void TEditorCommands::ShowStatusofCurrentIcon1Click()
 bool TEditorCommands::FormCloseQuery()
 {
     New1Click();
-    return view_.ModifiedMark().isEmpty();
+    return !document_.Modified;
 }

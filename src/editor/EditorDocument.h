@@ -1,12 +1,15 @@
 #pragma once
 
+#include "editing/DrawingTool.h"
 #include "editor/ProgramLayout.h"
 #include "history/EditHistory.h"
 #include "icon/IconRecord.h"
 
-// The document of one editor window: the icon image being edited and its two histories.
-// Whether it has unsaved changes and which file it came from are shown by the window's
-// status panels; TEditorView reads and writes them.
+#include <QString>
+
+// The document of one editor window: the icon image being edited, its two histories, whether
+// it has unsaved changes and the file it belongs to, and what the next press draws with. The
+// window's status panels show this state; nothing reads it back from them.
 struct TEditorDocument
 {
     using Layout = ProgramLayout;
@@ -14,6 +17,17 @@ struct TEditorDocument
     TIconSingleStack<Layout> UndoStack;
     TIconSingleStack<Layout> RedoStack;
     Icon_Record<Layout> Icon{};
+
+    // Unsaved changes ("MODIFIED"): set by a pen write and by the Actions that mark the icon,
+    // recomputed from the undo depth by every full refresh, cleared by "New" and a save.
+    bool Modified = false;
+    // The file the icon was opened from or last saved to; empty for a new icon.
+    QString FilePath;
+
+    // The drawing tool and the transparency of the brush; its palette index is the picker's
+    // left selection.
+    DrawingTool Tool = DrawingTool::Draw;
+    bool Transparent = false;
 
     // Before every change: one snapshot to return to, and the redo history forgotten.
     void SaveBeforeChange() { ::SaveBeforeChange(UndoStack, RedoStack, Icon); }

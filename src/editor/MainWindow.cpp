@@ -3,19 +3,16 @@
 #include "common/Colors.h"
 #include "common/Numbers.h"
 #include "common/Texts.h"
+#include "editing/GridRenderer.h"
 #include "editor/AboutBox.h"
-#include "editor/FloodFill.h"
-#include "editor/GridRenderer.h"
-#include "widgets/ImageControl.h"
-#include "editor/LineOperations.h"
-#include "editor/Panel.h"
-#include "editor/PixelOperations.h"
 #include "icon/IconBitmap.h"
 #include "platform/Application.h"
 #include "platform/HintWindow.h"
 #include "platform/ModalSeam.h"
+#include "widgets/ImageControl.h"
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/MoxZoomGlyphButton.h"
+#include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
 
 #include <QApplication>
@@ -54,12 +51,16 @@ QFont PixelFont(const QString& family, int pixels, bool bold)
     return font;
 }
 
-TPanel* MakePanel(QWidget* parent, bool lowered)
+TPanel* MakePanel(QWidget* parent, const char* name, bool lowered)
 {
     auto* panel = new TPanel(parent);
+    panel->setObjectName(QLatin1String(name));
     panel->SetLoweredBevel(lowered);
     return panel;
 }
+
+// The text of status panel 1 while the icon has unsaved changes.
+const QString ModifiedMarkText = QStringLiteral("MODIFIED");
 
 } // namespace
 
@@ -104,24 +105,25 @@ TForm_Main_Monoglyph::~TForm_Main_Monoglyph() = default;
 
 void TForm_Main_Monoglyph::BuildPanels()
 {
-    central_ = MakePanel(this, false);
+    central_ = MakePanel(this, "Panel_Main", false);
     setCentralWidget(central_);
     auto* row = new QHBoxLayout(central_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    Panel_Image = MakePanel(central_, true);
+    Panel_Image = MakePanel(central_, "Panel_Image", true);
     Panel_Image->setFixedWidth(220);
     Image_Main = new TImageControl(Panel_Image);
+    Image_Main->setObjectName(QStringLiteral("Image_Main"));
     Image_Main->move(2, 2);
     row->addWidget(Panel_Image);
 
-    Panel_Right = MakePanel(central_, false);
+    Panel_Right = MakePanel(central_, "Panel_Right", false);
     row->addWidget(Panel_Right, 1);
     auto* right = new QHBoxLayout(Panel_Right);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
-    Panel_Controls = MakePanel(Panel_Right, true);
+    Panel_Controls = MakePanel(Panel_Right, "Panel_Controls", true);
     Panel_Controls->setFixedWidth(206);
     right->addWidget(Panel_Controls);
     right->addStretch(1);
@@ -131,7 +133,7 @@ void TForm_Main_Monoglyph::BuildPanels()
     column->setContentsMargins(bevel, bevel, bevel, bevel);
     column->setSpacing(0);
 
-    Panel_Color = MakePanel(Panel_Controls, false);
+    Panel_Color = MakePanel(Panel_Controls, "Panel_Color", false);
     Panel_Color->setFixedHeight(40);
     Panel_Color->SetCaption(QStringLiteral("Current Color"));
     Panel_Color->setFont(PixelFont(QStringLiteral("Courier New"), 19, true));
@@ -139,24 +141,26 @@ void TForm_Main_Monoglyph::BuildPanels()
     Panel_Color->SetColor(Qt::black);
     column->addWidget(Panel_Color);
 
-    Panel_Transparent = MakePanel(Panel_Controls, false);
+    Panel_Transparent = MakePanel(Panel_Controls, "Panel_Transparent", false);
     Panel_Transparent->setFixedHeight(40);
     CheckBox_Transparent = new QCheckBox(QStringLiteral("Transparent"), Panel_Transparent);
+    CheckBox_Transparent->setObjectName(QStringLiteral("CheckBox_Transparent"));
     CheckBox_Transparent->setGeometry(4, 4, 173, 29);
     CheckBox_Transparent->setToolTip(Hint("|Unchecked for Normal Pixels|Checked for Background Transparent|"));
     connect(CheckBox_Transparent, &QCheckBox::toggled, this, &TForm_Main_Monoglyph::CheckBox_TransparentClick);
     column->addWidget(Panel_Transparent);
 
-    Panel_Tools = MakePanel(Panel_Controls, false);
+    Panel_Tools = MakePanel(Panel_Controls, "Panel_Tools", false);
     Panel_Tools->setFixedHeight(92);
     Panel_Tools->SetColor(ToQColor(StandardColor::Silver));
     column->addWidget(Panel_Tools);
 
-    Panel_Icon = MakePanel(Panel_Controls, true);
+    Panel_Icon = MakePanel(Panel_Controls, "Panel_Icon", true);
     Panel_Icon->setFixedHeight(L::IconSize + 8);
     Panel_Icon->SetCaption(QStringLiteral("<-- Actual Size "));
     Panel_Icon->SetCaptionAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Image_Icon = new TImageControl(Panel_Icon);
+    Image_Icon->setObjectName(QStringLiteral("Image_Icon"));
     Image_Icon->move(4, 4);
     QImage white(L::IconSize, L::IconSize, QImage::Format_BGR888);
     white.fill(Qt::white);
@@ -166,6 +170,7 @@ void TForm_Main_Monoglyph::BuildPanels()
     column->addWidget(Panel_Icon);
 
     ColorPicker = new TMoxZoomColorPicker(Panel_Controls);
+    ColorPicker->setObjectName(QStringLiteral("ColorPicker"));
     column->addWidget(ColorPicker, 1);
 
     // The grid is double-buffered by Qt's backing store; repaints of it never flicker.
@@ -180,95 +185,118 @@ void TForm_Main_Monoglyph::BuildToolButtons()
 {
     struct Tool
     {
-        QToolButton*& button;
+        DrawingTool tool;
+        const char* name;
         int x, y;
         const char* caption;
         const char* glyph;
         const char* hint;
     };
     const Tool tools[] = {
-        {SpeedButton_Draw, 2, 2, "Draw", "ToolDraw", "|Draw Individual Pixels|with Left-Click-Drag|"},
-        {SpeedButton_Flood, 102, 2, "Flood", "ToolFlood", "|Flood-Fill Region which|is color-connected to|Left-Clicked Pixel|"},
-        {SpeedButton_HLine, 2, 32, "H. Line", "ToolHLine",
+        {DrawingTool::Draw, "SpeedButton_Draw", 2, 2, "Draw", "ToolDraw", "|Draw Individual Pixels|with Left-Click-Drag|"},
+        {DrawingTool::Flood, "SpeedButton_Flood", 102, 2, "Flood", "ToolFlood",
+         "|Flood-Fill Region which|is color-connected to|Left-Clicked Pixel|"},
+        {DrawingTool::HLine, "SpeedButton_HLine", 2, 32, "H. Line", "ToolHLine",
          "|Draw a Horizontal Line from|left edge to right edge in|Left-Clicked Row|"},
-        {SpeedButton_VLine, 2, 62, "V. Line", "ToolVLine",
+        {DrawingTool::VLine, "SpeedButton_VLine", 2, 62, "V. Line", "ToolVLine",
          "|Draw a Vertical Line from|top edge to bottom edge in|Left-Clicked Column|"},
-        {SpeedButton_HFlood, 102, 32, "H. Flood", "ToolHFlood", "|Flood-Fill Left-Right in|Left-Clicked Row|"},
-        {SpeedButton_VFlood, 102, 62, "V. Flood", "ToolVFlood", "|Flood-Fill Up-Down in|Left-Clicked Column|"},
+        {DrawingTool::HFlood, "SpeedButton_HFlood", 102, 32, "H. Flood", "ToolHFlood",
+         "|Flood-Fill Left-Right in|Left-Clicked Row|"},
+        {DrawingTool::VFlood, "SpeedButton_VFlood", 102, 62, "V. Flood", "ToolVFlood",
+         "|Flood-Fill Up-Down in|Left-Clicked Column|"},
     };
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (const Tool& tool : tools) {
-        tool.button = new QToolButton(Panel_Tools);
-        tool.button->setGeometry(tool.x, tool.y, 100, 30);
-        tool.button->setText(QString::fromLatin1(tool.caption));
-        tool.button->setCheckable(true);
-        tool.button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        tool.button->setToolTip(Hint(tool.hint));
-        ShowGlyphFrames(*tool.button, QImage(QStringLiteral(":/editor/%1.bmp").arg(QLatin1String(tool.glyph))), 2);
-        group->addButton(tool.button);
+        auto* button = new QToolButton(Panel_Tools);
+        button->setObjectName(QLatin1String(tool.name));
+        button->setGeometry(tool.x, tool.y, 100, 30);
+        button->setText(QString::fromLatin1(tool.caption));
+        button->setCheckable(true);
+        button->setChecked(tool.tool == document_.Tool);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setToolTip(Hint(tool.hint));
+        ShowGlyphFrames(*button, QImage(QStringLiteral(":/editor/%1.bmp").arg(QLatin1String(tool.glyph))), 2);
+        group->addButton(button, static_cast<int>(tool.tool));
     }
-    SpeedButton_Draw->setChecked(true);
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool down) {
+        if (down)
+            document_.Tool = static_cast<DrawingTool>(id);
+    });
 }
 
 void TForm_Main_Monoglyph::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    auto add = [this](QMenu* menu, const char* caption, QKeySequence shortcut, auto handler) {
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {
         QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
+        return action;
+    };
+    const auto add = [this, item](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+                                  auto handler) {
+        QAction* action = item(menu, name, caption, shortcut);
         connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
         return action;
     };
+    const auto toggle = [this, item](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+                                     void (TForm_Main_Monoglyph::*handler)(bool)) {
+        QAction* action = item(menu, name, caption, shortcut);
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::toggled, this, handler);
+    };
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    New1 = add(file, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { commands_->New1Click(); });
-    Open1 = add(file, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { commands_->Open1Click(); });
-    SaveAsIcon1 = add(file, "&Save As Icon...", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { commands_->SaveAsIcon1Click(); });
+    add(file, "New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { commands_->New1Click(); });
+    add(file, "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { commands_->Open1Click(); });
+    add(file, "SaveAsIcon1", "&Save As Icon...", QKeySequence(Qt::CTRL | Qt::Key_S),
+        [this] { commands_->SaveAsIcon1Click(); });
     file->addSeparator();
-    SaveActualSizeImageasBMPGIF1 = add(file, "Save Actual Size Image as BMP/GIF", QKeySequence(),
-                                       [this] { commands_->ExportImage(ActualSizeBitmap()); });
-    SaveExpandedGriddedImageasBMPGIF1 = add(file, "Save Expanded (Gridded) Image as BMP/GIF", QKeySequence(),
-                                            [this] { commands_->ExportImage(EnlargedBitmap()); });
+    add(file, "SaveActualSizeImageasBMPGIF1", "Save Actual Size Image as BMP/GIF", QKeySequence(),
+        [this] { commands_->ExportImage(ActualSizeBitmap()); });
+    add(file, "SaveExpandedGriddedImageasBMPGIF1", "Save Expanded (Gridded) Image as BMP/GIF", QKeySequence(),
+        [this] { commands_->ExportImage(EnlargedBitmap()); });
     file->addSeparator();
     // Printing arrives with the print dialog; until then the item is shown, disabled.
-    PrintExpandedGriddedImage1 = file->addAction(QStringLiteral("Print Expanded (Gridded) Image..."));
-    PrintExpandedGriddedImage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    PrintExpandedGriddedImage1->setEnabled(false);
+    item(file, "PrintExpandedGriddedImage1", "Print Expanded (Gridded) Image...", QKeySequence(Qt::CTRL | Qt::Key_P))
+        ->setEnabled(false);
     file->addSeparator();
-    Exit1 = add(file, "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
+    add(file, "Exit1", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    Undo1 = add(edit, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { commands_->Undo1Click(); });
-    Redo1 = add(edit, "&Redo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), [this] { commands_->Redo1Click(); });
+    Undo1 = add(edit, "Undo1", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { commands_->Undo1Click(); });
+    Redo1 = add(edit, "Redo1", "&Redo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+                [this] { commands_->Redo1Click(); });
     edit->addSeparator();
-    CopyActualSizeImage1 = add(edit, "Copy Actual Size Image", QKeySequence(Qt::CTRL | Qt::Key_C),
-                               [this] { commands_->CopyImage(ActualSizeBitmap()); });
-    CopyExpandedGriddedImage1 = add(edit, "Copy Expanded (Gridded) Image", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C),
-                                    [this] { commands_->CopyImage(EnlargedBitmap()); });
+    add(edit, "CopyActualSizeImage1", "Copy Actual Size Image", QKeySequence(Qt::CTRL | Qt::Key_C),
+        [this] { commands_->CopyImage(ActualSizeBitmap()); });
+    add(edit, "CopyExpandedGriddedImage1", "Copy Expanded (Gridded) Image", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C),
+        [this] { commands_->CopyImage(EnlargedBitmap()); });
 
     QMenu* actions = bar->addMenu(QStringLiteral("&Actions"));
-    CleartoCurrentColor1 = add(actions, "Clear to Current Color", QKeySequence(), [this] { commands_->CleartoCurrentColor1Click(); });
-    CleartoTransparent1 = add(actions, "Clear to Transparent", QKeySequence(), [this] { commands_->CleartoTransparent1Click(); });
+    add(actions, "CleartoCurrentColor1", "Clear to Current Color", QKeySequence(),
+        [this] { commands_->CleartoCurrentColor1Click(); });
+    add(actions, "CleartoTransparent1", "Clear to Transparent", QKeySequence(),
+        [this] { commands_->CleartoTransparent1Click(); });
     actions->addSeparator();
-    RotateLeft1 = add(actions, "Rotate Left", QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { commands_->RotateLeft1Click(); });
-    RotateRight1 = add(actions, "Rotate Right", QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { commands_->RotateRight1Click(); });
-    RotateUp1 = add(actions, "Rotate Up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { commands_->RotateUp1Click(); });
-    RotateDown1 = add(actions, "Rotate Down", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { commands_->RotateDown1Click(); });
+    add(actions, "RotateLeft1", "Rotate Left", QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { commands_->RotateLeft1Click(); });
+    add(actions, "RotateRight1", "Rotate Right", QKeySequence(Qt::CTRL | Qt::Key_Right),
+        [this] { commands_->RotateRight1Click(); });
+    add(actions, "RotateUp1", "Rotate Up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { commands_->RotateUp1Click(); });
+    add(actions, "RotateDown1", "Rotate Down", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { commands_->RotateDown1Click(); });
     actions->addSeparator();
-    ReplaceIdenticalColorswithSelected1 = add(actions, "Replace Identical Colors with Selected", QKeySequence(),
-                                              [this] { commands_->ReplaceIdenticalColorswithSelected1Click(); });
+    add(actions, "ReplaceIdenticalColorswithSelected1", "Replace Identical Colors with Selected", QKeySequence(),
+        [this] { commands_->ReplaceIdenticalColorswithSelected1Click(); });
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    ShowGrid1 = add(options, "Show Grid", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { ShowGrid1Click(); });
-    ShowHints1 = add(options, "Show Hints", QKeySequence(), [this] { ShowHints1Click(); });
-    for (QAction* toggle : {ShowGrid1, ShowHints1}) {
-        toggle->setCheckable(true);
-        toggle->setChecked(true);
-    }
+    toggle(options, "ShowGrid1", "Show Grid", QKeySequence(Qt::CTRL | Qt::Key_G), &TForm_Main_Monoglyph::ShowGrid1Click);
+    toggle(options, "ShowHints1", "Show Hints", QKeySequence(), &TForm_Main_Monoglyph::ShowHints1Click);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    About1 = add(help, "&About...", QKeySequence(Qt::Key_F1), [this] { About1Click(); });
-    ShowStatusofCurrentIcon1 = add(help, "Show Icon Status", QKeySequence(), [this] { commands_->ShowStatusofCurrentIcon1Click(); });
+    add(help, "About1", "&About...", QKeySequence(Qt::Key_F1), [this] { About1Click(); });
+    add(help, "ShowStatusofCurrentIcon1", "Show Icon Status", QKeySequence(),
+        [this] { commands_->ShowStatusofCurrentIcon1Click(); });
 }
 
 void TForm_Main_Monoglyph::BuildStatusBar()
@@ -297,31 +325,49 @@ void TForm_Main_Monoglyph::Guarded(Handler handler)
     }
 }
 
-// ---- the status panels as the document's state -----------------------------------------
+// ---- what the commands see ------------------------------------------------------------
 
 QString TForm_Main_Monoglyph::StatusText(int panel) const
 {
     return StatusPanels[panel]->text();
 }
 
-QString TForm_Main_Monoglyph::ModifiedMark() const
+void TForm_Main_Monoglyph::ShowDocumentState()
 {
-    return StatusText(1);
+    StatusPanels[1]->setText(document_.Modified ? ModifiedMarkText : QString());
+    StatusPanels[7]->setText(document_.FilePath);
 }
 
-void TForm_Main_Monoglyph::SetModifiedMark(const QString& mark)
+int TForm_Main_Monoglyph::SelectedIndex() const
 {
-    StatusPanels[1]->setText(mark);
+    return ColorPicker->SelectedLeftIndex();
 }
 
-QString TForm_Main_Monoglyph::FilePath() const
+TColor TForm_Main_Monoglyph::SelectedColor() const
 {
-    return StatusText(7);
+    return ColorPicker->SelectedLeftColor();
 }
 
-void TForm_Main_Monoglyph::SetFilePath(const QString& path)
+void TForm_Main_Monoglyph::SelectIndex(int index)
 {
-    StatusPanels[7]->setText(path);
+    ColorPicker->SetSelectedLeftIndex(index);
+}
+
+TPaletteArray TForm_Main_Monoglyph::Palette() const
+{
+    return ColorPicker->GetPalette();
+}
+
+void TForm_Main_Monoglyph::LoadPalette(const TPaletteArray& palette)
+{
+    ColorPicker->SetPalette(palette);
+    ColorPicker->Repaint();
+    SetCurrentColor();
+}
+
+void TForm_Main_Monoglyph::SetTransparent(bool transparent)
+{
+    CheckBox_Transparent->setChecked(transparent);
 }
 
 const QImage& TForm_Main_Monoglyph::ActualSizeBitmap() const
@@ -362,23 +408,23 @@ void TForm_Main_Monoglyph::closeEvent(QCloseEvent* event)
 
 void TForm_Main_Monoglyph::Update_All()
 {
-    CellSize = (MinOf(Panel_Image->width(), Panel_Image->height()) - 5) / L::IconSize;
-    const bool grid = ShowGrid1->isChecked();
-    GridSize = GridSizeFor<L>(CellSize, grid);
-    StatusPanels[0]->setText(QStringLiteral("Grid: ") + SizeLabel(GridSize));
+    cellSize_ = (MinOf(Panel_Image->width(), Panel_Image->height()) - 5) / L::IconSize;
+    gridSize_ = GridSizeFor<L>(cellSize_, showGrid_);
+    StatusPanels[0]->setText(QStringLiteral("Grid: ") + SizeLabel(gridSize_));
     QImage& bitmap = Image_Main->Bitmap();
-    DrawEnlargedImage(bitmap, document_.Icon, CellSize, grid);
+    DrawEnlargedImage(bitmap, document_.Icon, cellSize_, showGrid_);
     Image_Main->resize(bitmap.size());
     Image_Main->update();
     UpdatePreview();
     UpdateHistoryStatus();
-    SetModifiedMark(document_.UndoStack.Count() > 0 ? ModifiedMarkText() : QString());
+    document_.Modified = document_.UndoStack.Count() > 0;
+    ShowDocumentState();
 }
 
 void TForm_Main_Monoglyph::DrawCell(int row, int column)
 {
-    ::DrawCell(Image_Main->Bitmap(), document_.Icon, CellSize, ShowGrid1->isChecked(), row, column);
-    const int c = MaxOf(CellSize, 0);
+    ::DrawCell(Image_Main->Bitmap(), document_.Icon, cellSize_, showGrid_, row, column);
+    const int c = MaxOf(cellSize_, 0);
     Image_Main->update(column * c, row * c, c + 1, c + 1);
 }
 
@@ -420,19 +466,9 @@ void TForm_Main_Monoglyph::ClearPointerStatus()
 QPoint TForm_Main_Monoglyph::CellAt(int x, int y) const
 {
     // Without cells there is nothing to hit: the point lies outside the picture.
-    if (CellSize <= 0)
+    if (cellSize_ <= 0)
         return QPoint(-1, -1);
-    return QPoint(x / CellSize, y / CellSize); // (column, row), truncating toward zero
-}
-
-int TForm_Main_Monoglyph::CurrentIndex() const
-{
-    return ColorPicker->SelectedLeftIndex();
-}
-
-bool TForm_Main_Monoglyph::CurrentTransparency() const
-{
-    return CheckBox_Transparent->isChecked();
+    return QPoint(x / cellSize_, y / cellSize_); // (column, row), truncating toward zero
 }
 
 void TForm_Main_Monoglyph::Image_MainMouseDown(Qt::MouseButton button, int x, int y)
@@ -440,29 +476,16 @@ void TForm_Main_Monoglyph::Image_MainMouseDown(Qt::MouseButton button, int x, in
     if (button != Qt::LeftButton)
         return;
     ClearPointerStatus();
-    if (Drawing || CellSize <= 0)
+    if (drawing_ || cellSize_ <= 0)
         return;
     document_.SaveBeforeChange();
-    const QPoint cell = CellAt(x, y);
-    const int row = cell.y(), column = cell.x();
-    const int index = CurrentIndex();
-    const bool transparent = CurrentTransparency();
-    Icon_Record<L>& icon = document_.Icon;
-    if (SpeedButton_Flood->isChecked())
-        FloodFill(icon, row, column, index, transparent);
-    else if (SpeedButton_HLine->isChecked())
-        DrawRow(icon, row, index, transparent);
-    else if (SpeedButton_VLine->isChecked())
-        DrawColumn(icon, column, index, transparent);
-    else if (SpeedButton_HFlood->isChecked())
-        FloodRow(icon, row, column, index, transparent);
-    else if (SpeedButton_VFlood->isChecked())
-        FloodColumn(icon, row, column, index, transparent);
-    else {
-        Drawing = true;
+    if (document_.Tool == DrawingTool::Draw) {
+        drawing_ = true;
         Image_MainMouseMove(x, y);
         return;
     }
+    const QPoint cell = CellAt(x, y);
+    ApplyTool(document_.Icon, document_.Tool, cell.y(), cell.x(), SelectedIndex(), document_.Transparent);
     Update_All();
 }
 
@@ -470,33 +493,30 @@ void TForm_Main_Monoglyph::Image_MainMouseMove(int x, int y)
 {
     const QPoint cell = CellAt(x, y);
     ShowPointerStatus(cell.y(), cell.x());
-    if (!Drawing)
+    if (!drawing_)
         return;
-    if (DrawPixel(document_.Icon, cell.y(), cell.x(), CurrentIndex(), CurrentTransparency())) {
+    if (DrawPixel(document_.Icon, cell.y(), cell.x(), SelectedIndex(), document_.Transparent)) {
         DrawCell(cell.y(), cell.x());
-        SetModifiedMark(ModifiedMarkText());
+        document_.Modified = true;
+        ShowDocumentState();
     }
 }
 
 void TForm_Main_Monoglyph::Image_MainMouseUp(Qt::MouseButton, int, int)
 {
-    if (!Drawing)
+    if (!drawing_)
         return;
-    Drawing = false;
+    drawing_ = false;
     UpdatePreview();
     UpdateHistoryStatus();
     ClearPointerStatus();
 }
 
-void TForm_Main_Monoglyph::CheckBox_TransparentClick()
+void TForm_Main_Monoglyph::CheckBox_TransparentClick(bool checked)
 {
-    if (CheckBox_Transparent->isChecked())
+    document_.Transparent = checked;
+    if (checked)
         ColorPicker->SetSelectedLeftIndex(0);
-}
-
-void TForm_Main_Monoglyph::SetTransparentChecked(bool checked)
-{
-    CheckBox_Transparent->setChecked(checked);
 }
 
 void TForm_Main_Monoglyph::SetCurrentColor()
@@ -516,15 +536,15 @@ void TForm_Main_Monoglyph::SetCurrentColor()
 
 // ---- options and help -----------------------------------------------------------------
 
-void TForm_Main_Monoglyph::ShowGrid1Click()
+void TForm_Main_Monoglyph::ShowGrid1Click(bool checked)
 {
-    // The action has toggled its check mark already.
+    showGrid_ = checked;
     Update_All();
 }
 
-void TForm_Main_Monoglyph::ShowHints1Click()
+void TForm_Main_Monoglyph::ShowHints1Click(bool checked)
 {
-    InstallHintWindow(*qApp).setHintsShown(ShowHints1->isChecked());
+    InstallHintWindow(*qApp).setHintsShown(checked);
 }
 
 void TForm_Main_Monoglyph::About1Click()

@@ -1,10 +1,23 @@
 #include "editor/ProgramStart.h"
 
 #include "editor/MainWindow.h"
-#include "history/UnitRegistrations.h"
+#include "history/HistoryAllocations.h"
 #include "platform/Application.h"
 #include "platform/HintWindow.h"
+#include "registry/Allocations.h"
 #include "widgets/SharedPopup.h"
+#include "widgets/WidgetAllocations.h"
+
+void RegisterStartupAllocations()
+{
+    ResetAllocations();
+    RegisterHistoryAllocations();
+    // Nothing is counted under these three; they keep the widget kit's identifiers at 6 to 11.
+    RegisterAllocation(QStringLiteral("Complex Strings"));
+    RegisterAllocation(QStringLiteral("TIconList"));
+    RegisterAllocation(QStringLiteral("TIconData"));
+    RegisterWidgetAllocations();
+}
 
 void InitialiseApplication(TApplication& application)
 {
@@ -16,7 +29,7 @@ void InitialiseApplication(TApplication& application)
 
 int RunEditorProgram(int argc, char** argv)
 {
-    RegisterUnitAllocations();
+    RegisterStartupAllocations();
     TApplication application(argc, argv);
     InitialiseApplication(application);
     TForm_Main_Monoglyph window;

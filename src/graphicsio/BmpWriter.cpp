@@ -91,8 +91,8 @@ void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPale
     TByteOutput out(file);
     AppendHeader(out, fileName, width, height, bits, n, stride);
     for (int i = 0; i < n; ++i) {
-        const TColor c = palette[i];
-        const std::uint8_t entry[4] = {std::uint8_t(BlueOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(RedOf(c)), 0};
+        std::uint8_t entry[4] = {}; // blue, green, red, reserved
+        WriteTriple(entry, ColorToTriple(palette[i]));
         out.append(entry, 4);
     }
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(width));

@@ -3,6 +3,8 @@
 #include "graphicsio/BmpWriter.h"
 #include "graphicsio/GifWriter.h"
 
+#include "common/Texts.h"
+
 QString UpperCaseExtension(const QString& path)
 {
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -12,8 +14,8 @@ QString UpperCaseExtension(const QString& path)
 
 QString IllegalExtensionText(const QString& extension)
 {
-    return QStringLiteral("ERROR WRITING GRAPHICS FILE\r\nILLEGAL EXTENSION: ") + extension
-         + QStringLiteral("\r\nGraphics output files can be only\r\n.BMP or .GIF type files.");
+    return QStringLiteral("ERROR WRITING GRAPHICS FILE") + CRLF + QStringLiteral("ILLEGAL EXTENSION: ") + extension + CRLF
+         + QStringLiteral("Graphics output files can be only") + CRLF + QStringLiteral(".BMP or .GIF type files.");
 }
 
 QString ExportBitmap(const QImage& bitmap, const QString& path, const TPaletteArray& palette, int colorCount)

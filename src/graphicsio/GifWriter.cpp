@@ -190,8 +190,8 @@ void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray
     out.append(std::uint8_t(0)); // background colour index
     out.append(std::uint8_t(0)); // pixel aspect ratio
     for (int i = 0; i < (1 << bits); ++i) {
-        const TColor c = i < colors ? palette[i] : 0;
-        const std::uint8_t rgb[3] = {std::uint8_t(RedOf(c)), std::uint8_t(GreenOf(c)), std::uint8_t(BlueOf(c))};
+        std::uint8_t rgb[3] = {};
+        SplitRGB(i < colors ? palette[i] : 0, rgb[0], rgb[1], rgb[2]);
         out.append(rgb, 3);
     }
 

@@ -155,15 +155,3 @@ inline QImage As24Bit(const QImage& bitmap)
 {
     return bitmap.format() == QImage::Format_BGR888 ? bitmap : bitmap.convertToFormat(QImage::Format_BGR888);
 }
-
-// Direct row access: the pixel at byte offset 3x of a Format_BGR888 row.
-inline ColorTriple ReadTriple(const uchar* pixel)
-{
-    return {pixel[0], pixel[1], pixel[2]};
-}
-inline void WriteTriple(uchar* pixel, const ColorTriple& triple)
-{
-    pixel[0] = triple.Blue;
-    pixel[1] = triple.Green;
-    pixel[2] = triple.Red;
-}

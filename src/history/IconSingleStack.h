@@ -1,9 +1,9 @@
 #pragma once
 
-#include "history/Allocations.h"
+#include "history/HistoryAllocations.h"
 #include "history/Stack.h"
-#include "history/UnitRegistrations.h"
 #include "icon/IconRecord.h"
+#include "registry/Allocations.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,13 +17,13 @@ class TIconSingleStack
 public:
     TIconSingleStack()
     {
-        CountCreated(AllocationIds().IconSingleStack);
+        CountCreated(HistoryAllocations().IconSingleStack);
         stack_ = std::make_unique<TStack>(L::IconFileSize);
     }
 
     ~TIconSingleStack()
     {
-        CountDestroyed(AllocationIds().IconSingleStack);
+        CountDestroyed(HistoryAllocations().IconSingleStack);
         stack_.reset();
     }
 

@@ -1,7 +1,7 @@
 #include "history/Stack.h"
 
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "history/HistoryAllocations.h"
+#include "registry/Allocations.h"
 
 #include <cstdint>
 #include <cstring>
@@ -36,12 +36,12 @@ TStack::TStack(std::size_t blockSize)
     : blockSize_(blockSize), stride_(SlotStride(blockSize)),
       slotsPerPage_(stride_ == 0 || stride_ >= PageTarget ? 1 : PageTarget / stride_)
 {
-    CountCreated(AllocationIds().Stacks);
+    CountCreated(HistoryAllocations().Stacks);
 }
 
 TStack::~TStack()
 {
-    CountDestroyed(AllocationIds().Stacks);
+    CountDestroyed(HistoryAllocations().Stacks);
     Clear();
 }
 

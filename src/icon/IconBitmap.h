@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Colors.h"
 #include "icon/IconRecord.h"
 
 #include <QImage>
@@ -16,13 +17,10 @@ QImage IconToBitmap(const Icon_Record<L>& icon, TColor background)
     for (int y = 0; y < L::IconSize; ++y) {
         uchar* line = bitmap.scanLine(y);
         for (int x = 0; x < L::IconSize; ++x) {
-            uchar* pixel = line + 3 * x; // blue, green, red
-            const TColor shown = MakeColor(pixel[2], pixel[1], pixel[0]);
+            uchar* pixel = line + 3 * x;
+            const TColor shown = TripleToColor(ReadTriple(pixel));
             const TColor mask = GetTransparent(icon, y, x) ? 0xFFFFFFu : 0u;
-            const TColor result = GetPixelColor(icon, y, x) ^ (shown & mask);
-            pixel[0] = static_cast<uchar>(BlueOf(result));
-            pixel[1] = static_cast<uchar>(GreenOf(result));
-            pixel[2] = static_cast<uchar>(RedOf(result));
+            WriteTriple(pixel, ColorToTriple(GetPixelColor(icon, y, x) ^ (shown & mask)));
         }
     }
     return bitmap;

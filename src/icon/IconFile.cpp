@@ -1,5 +1,8 @@
 #include "icon/IconFile.h"
 
+#include "common/Colors.h"
+#include "common/Texts.h"
+#include "icon/IconLayout.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystemError.h"
 
@@ -12,7 +15,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 // Closes a POSIX descriptor on every path out of the reader.
 class Descriptor
@@ -34,19 +36,24 @@ private:
 
 QString RecommendationFor(std::int64_t size)
 {
+    // The file sizes of the 16- and 256-colour layouts of every edge (those of the 2-colour
+    // layouts are not named).
     struct Likely
     {
         std::int64_t size;
-        const char* layout;
+        int edge;
+        int colors;
     };
     static constexpr Likely table[] = {
-        {318, "16×16, 16 color."},   {766, "32×32, 16 color."},   {1662, "48×48, 16 color."},
-        {2686, "64×64, 16 color."},  {1406, "16×16, 256 color."}, {2238, "32×32, 256 color."},
-        {3774, "48×48, 256 color."}, {5694, "64×64, 256 color."},
+        {IconLayout<16, 16>::IconFileSize, 16, 16},   {IconLayout<32, 16>::IconFileSize, 32, 16},
+        {IconLayout<48, 16>::IconFileSize, 48, 16},   {IconLayout<64, 16>::IconFileSize, 64, 16},
+        {IconLayout<16, 256>::IconFileSize, 16, 256}, {IconLayout<32, 256>::IconFileSize, 32, 256},
+        {IconLayout<48, 256>::IconFileSize, 48, 256}, {IconLayout<64, 256>::IconFileSize, 64, 256},
     };
     for (const Likely& row : table)
         if (row.size == size)
-            return QStringLiteral("It is likely that the file is ") + QString::fromUtf8(row.layout) + CRLF;
+            return QStringLiteral("It is likely that the file is ") + SizeLabel(row.edge) + QStringLiteral(", ")
+                 + QString::number(row.colors) + QStringLiteral(" color.") + CRLF;
     return QStringLiteral("It may be that the file contains multiple icons,") + CRLF
          + QStringLiteral("which cannot be read in by this program.");
 }

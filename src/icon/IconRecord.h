@@ -223,10 +223,7 @@ void SetDefaultPalette(Icon_Record<L>& icon)
         StandardColors16(defaults);
     } else {
         // Red changes slowest here, unlike the picker's cube.
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j)
-                for (int k = 0; k < 6; ++k)
-                    defaults[36 * i + 6 * j + k] = MakeColor(51 * i, 51 * j, 51 * k);
+        ColorCube216(defaults, 0, CubeOrder::RedSlowest);
     }
     for (int i = 0; i < L::IconColors; ++i)
         SetPaletteColor(icon, i, defaults[i]);

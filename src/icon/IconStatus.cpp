@@ -5,7 +5,7 @@ QString StatusLine(const QString& label, const QString& value)
     QString line = label + QLatin1Char(' ');
     if (line.size() < 39)
         line += QString(39 - line.size(), QLatin1Char('-'));
-    return line + QLatin1Char(' ') + value + QStringLiteral("\r\n");
+    return line + QLatin1Char(' ') + value + CRLF;
 }
 
 QString HexBytes(const std::uint8_t* bytes, int count)

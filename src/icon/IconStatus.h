@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Texts.h"
 #include "icon/IconRecord.h"
 
 #include <QString>
@@ -18,7 +19,6 @@ QString BinaryBytes(const std::uint8_t* bytes, int count);
 template <class L>
 QString IconStatusText(const Icon_Record<L>& icon)
 {
-    const QString CRLF = QStringLiteral("\r\n");
     struct Field
     {
         const char* label;

@@ -8,6 +8,10 @@
 template <class... Layouts>
 struct LayoutList
 {
+    // The layouts as the arguments of another template, such as a list of test types.
+    template <template <class...> class List>
+    using Apply = List<Layouts...>;
+
     // Calls f(Layout{}) for the layout whose Name() is name; false when no layout has it.
     template <class F>
     static bool Dispatch(std::string_view name, F&& f)

@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
-#include "FileSystemError.h"
+#include "platform/FileSystemError.h"
 
 #include <QFile>
 #include <QFileInfo>

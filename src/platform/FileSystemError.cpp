@@ -1,4 +1,4 @@
-#include "FileSystemError.h"
+#include "platform/FileSystemError.h"
 
 #include <cstring>
 

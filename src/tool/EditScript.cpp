@@ -1,5 +1,7 @@
 #include "tool/EditScript.h"
 
+#include "common/Colors.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -18,6 +20,7 @@ struct OperationForm
 {
     const char* word;
     EditKind kind;
+    DrawingTool tool; // for EditKind::Tool
     std::vector<Argument> arguments;
     const char* synopsis;
 };
@@ -26,18 +29,18 @@ const std::vector<OperationForm>& Forms()
 {
     using A = Argument;
     static const std::vector<OperationForm> forms = {
-        {"draw", EditKind::Draw, {A::Row, A::Column, A::Index, A::Transparency}, "draw R C I T"},
-        {"flood", EditKind::Flood, {A::Row, A::Column, A::Index, A::Transparency}, "flood R C I T"},
-        {"hflood", EditKind::FloodRow, {A::Row, A::Column, A::Index, A::Transparency}, "hflood R C I T"},
-        {"vflood", EditKind::FloodColumn, {A::Row, A::Column, A::Index, A::Transparency}, "vflood R C I T"},
-        {"hline", EditKind::DrawRow, {A::Row, A::Index, A::Transparency}, "hline R I T"},
-        {"vline", EditKind::DrawColumn, {A::Column, A::Index, A::Transparency}, "vline C I T"},
-        {"clear", EditKind::Clear, {A::Color, A::Transparency}, "clear #RRGGBB T"},
-        {"rotate-left", EditKind::RotateLeft, {}, "rotate-left"},
-        {"rotate-right", EditKind::RotateRight, {}, "rotate-right"},
-        {"rotate-up", EditKind::RotateUp, {}, "rotate-up"},
-        {"rotate-down", EditKind::RotateDown, {}, "rotate-down"},
-        {"replace", EditKind::Replace, {A::Color, A::Index}, "replace #RRGGBB I"},
+        {"draw", EditKind::Tool, DrawingTool::Draw, {A::Row, A::Column, A::Index, A::Transparency}, "draw R C I T"},
+        {"flood", EditKind::Tool, DrawingTool::Flood, {A::Row, A::Column, A::Index, A::Transparency}, "flood R C I T"},
+        {"hflood", EditKind::Tool, DrawingTool::HFlood, {A::Row, A::Column, A::Index, A::Transparency}, "hflood R C I T"},
+        {"vflood", EditKind::Tool, DrawingTool::VFlood, {A::Row, A::Column, A::Index, A::Transparency}, "vflood R C I T"},
+        {"hline", EditKind::Tool, DrawingTool::HLine, {A::Row, A::Index, A::Transparency}, "hline R I T"},
+        {"vline", EditKind::Tool, DrawingTool::VLine, {A::Column, A::Index, A::Transparency}, "vline C I T"},
+        {"clear", EditKind::Clear, {}, {A::Color, A::Transparency}, "clear #RRGGBB T"},
+        {"rotate-left", EditKind::RotateLeft, {}, {}, "rotate-left"},
+        {"rotate-right", EditKind::RotateRight, {}, {}, "rotate-right"},
+        {"rotate-up", EditKind::RotateUp, {}, {}, "rotate-up"},
+        {"rotate-down", EditKind::RotateDown, {}, {}, "rotate-down"},
+        {"replace", EditKind::Replace, {}, {A::Color, A::Index}, "replace #RRGGBB I"},
     };
     return forms;
 }
@@ -57,34 +60,6 @@ bool ParseDecimal(const QString& text, int& value)
         magnitude = std::min<long long>(magnitude * 10 + (ch.unicode() - '0'), 1LL + INT_MAX);
     }
     value = static_cast<int>(std::clamp<long long>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
-    return true;
-}
-
-int HexDigit(QChar ch)
-{
-    const char16_t u = ch.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB": a hash and exactly six hexadecimal digits.
-bool ParseColor(const QString& text, TColor& color)
-{
-    if (text.size() != 7 || text[0] != QLatin1Char('#'))
-        return false;
-    int rgb[3];
-    for (int part = 0; part < 3; ++part) {
-        const int high = HexDigit(text[1 + 2 * part]), low = HexDigit(text[2 + 2 * part]);
-        if (high < 0 || low < 0)
-            return false;
-        rgb[part] = 16 * high + low;
-    }
-    color = MakeColor(rgb[0], rgb[1], rgb[2]);
     return true;
 }
 
@@ -108,7 +83,11 @@ QString TakeArgument(Argument kind, const QString& text, int iconColors, EditOpe
         operation.Transparent = text == QStringLiteral("1");
         return {};
     case Argument::Color:
-        return ParseColor(text, operation.Color) ? QString() : QStringLiteral("colour %1 is not #RRGGBB").arg(quoted);
+        if (const std::optional<TColor> color = ParseColorHexLabel(text)) {
+            operation.Color = *color;
+            return {};
+        }
+        return QStringLiteral("colour %1 is not #RRGGBB").arg(quoted);
     }
     return {};
 }
@@ -136,6 +115,7 @@ EditScript ParseEditScript(const QStringList& words, int iconColors)
         }
         EditOperation operation;
         operation.Kind = form->kind;
+        operation.Tool = form->tool;
         for (int k = 0; k < count; ++k)
             if (const QString reason = TakeArgument(form->arguments[k], given[k], iconColors, operation);
                 !reason.isEmpty()) {

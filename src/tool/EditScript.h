@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/DrawingTool.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -12,12 +13,7 @@
 
 enum class EditKind
 {
-    Draw,        // draw R C I T        the pen
-    Flood,       // flood R C I T       "Flood"
-    FloodRow,    // hflood R C I T      "H. Flood"
-    FloodColumn, // vflood R C I T      "V. Flood"
-    DrawRow,     // hline R I T         "H. Line"
-    DrawColumn,  // vline C I T         "V. Line"
+    Tool,        // one press of a drawing tool: draw, flood, hflood, vflood R C I T; hline R I T; vline C I T
     Clear,       // clear #RRGGBB T
     RotateLeft,
     RotateRight,
@@ -28,7 +24,8 @@ enum class EditKind
 
 struct EditOperation
 {
-    EditKind Kind = EditKind::Draw;
+    EditKind Kind = EditKind::Tool;
+    DrawingTool Tool = DrawingTool::Draw;
     int Row = 0;
     int Column = 0;
     int Index = 0;

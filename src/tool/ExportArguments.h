@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Colors.h"
 #include "platform/Color.h"
 
 #include <QStringList>
@@ -21,25 +22,6 @@ struct ExportArguments
 // The largest cell size the tool draws: an enlarged 64x64 image is then 8193 pixels wide.
 constexpr int MaximumExportCellSize = 128;
 
-// "#RRGGBB" (hexadecimal digits in either case) as a colour; nothing for any other text.
-inline std::optional<TColor> ParseHexColor(const QString& text)
-{
-    if (text.size() != 7 || text[0] != QLatin1Char('#'))
-        return std::nullopt;
-    uint rgb = 0;
-    for (qsizetype i = 1; i < 7; ++i) {
-        const char16_t ch = text[i].unicode();
-        const int digit = ch >= u'0' && ch <= u'9'   ? ch - u'0'
-                        : ch >= u'a' && ch <= u'f' ? ch - u'a' + 10
-                        : ch >= u'A' && ch <= u'F' ? ch - u'A' + 10
-                                                   : -1;
-        if (digit < 0)
-            return std::nullopt;
-        rgb = rgb * 16 + uint(digit);
-    }
-    return MakeColor(int(rgb >> 16), int(rgb >> 8), int(rgb));
-}
-
 // Options may stand anywhere after the command; nothing when the arguments do not fit.
 inline std::optional<ExportArguments> ParseExportArguments(const QStringList& args)
 {
@@ -56,7 +38,7 @@ inline std::optional<ExportArguments> ParseExportArguments(const QStringList& ar
                 return std::nullopt;
             result.CellSize = cell;
         } else if (arg == QStringLiteral("--background") && i + 1 < args.size()) {
-            const std::optional<TColor> color = ParseHexColor(args[++i]);
+            const std::optional<TColor> color = ParseColorHexLabel(args[++i]);
             if (!color)
                 return std::nullopt;
             result.Background = *color;

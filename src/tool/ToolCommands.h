@@ -1,9 +1,10 @@
 #pragma once
 
-#include "editor/GridRenderer.h"
-#include "editor/IconPalette.h"
-#include "editor/NewDocument.h"
-#include "editor/PixelOperations.h"
+#include "editing/DrawingTool.h"
+#include "editing/GridRenderer.h"
+#include "editing/IconPalette.h"
+#include "editing/NewDocument.h"
+#include "editing/PixelOperations.h"
 #include "graphicsio/ExportFile.h"
 #include "icon/IconBitmap.h"
 #include "icon/IconFile.h"
@@ -56,23 +57,8 @@ template <class L>
 void ApplyEditOperation(Icon_Record<L>& icon, const EditOperation& op)
 {
     switch (op.Kind) {
-    case EditKind::Draw:
-        DrawPixel(icon, op.Row, op.Column, op.Index, op.Transparent);
-        break;
-    case EditKind::Flood:
-        FloodFill(icon, op.Row, op.Column, op.Index, op.Transparent);
-        break;
-    case EditKind::FloodRow:
-        FloodRow(icon, op.Row, op.Column, op.Index, op.Transparent);
-        break;
-    case EditKind::FloodColumn:
-        FloodColumn(icon, op.Row, op.Column, op.Index, op.Transparent);
-        break;
-    case EditKind::DrawRow:
-        DrawRow(icon, op.Row, op.Index, op.Transparent);
-        break;
-    case EditKind::DrawColumn:
-        DrawColumn(icon, op.Column, op.Index, op.Transparent);
+    case EditKind::Tool:
+        ApplyTool(icon, op.Tool, op.Row, op.Column, op.Index, op.Transparent);
         break;
     case EditKind::Clear:
         ClearIcon(icon, op.Color, op.Transparent);

@@ -1,6 +1,5 @@
 // glyphwright-tool: the editor's file work without a window, for scripts and tests.
 
-#include "history/UnitRegistrations.h"
 #include "icon/Variants.h"
 #include "platform/FileSystemError.h"
 #include "tool/ToolCommands.h"
@@ -46,7 +45,6 @@ int UsageError()
 
 int main(int argc, char* argv[])
 {
-    RegisterUnitAllocations();
     QCoreApplication application(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() < 3 || args[0] != QStringLiteral("--variant"))

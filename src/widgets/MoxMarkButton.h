@@ -15,7 +15,6 @@ public:
 
     explicit TMoxMarkButton(Mark mark, QWidget* parent = nullptr);
 
-    Mark ShownMark() const { return mark_; }
     void SetMark(Mark mark);
 
 protected:

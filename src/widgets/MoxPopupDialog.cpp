@@ -1,8 +1,8 @@
 #include "widgets/MoxPopupDialog.h"
 
+#include "widgets/detail/WidgetMath.h"
 #include "widgets/MoxZoomBitBtn.h"
 #include "widgets/MoxZoomScrollBase.h"
-#include "widgets/detail/WidgetMath.h"
 
 #include "common/Numbers.h"
 #include "common/Placement.h"

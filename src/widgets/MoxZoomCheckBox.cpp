@@ -1,7 +1,7 @@
 #include "widgets/MoxZoomCheckBox.h"
 
-#include "widgets/MoxZoomScrollBase.h"
 #include "widgets/detail/WidgetMath.h"
+#include "widgets/MoxZoomScrollBase.h"
 
 #include "common/Numbers.h"
 

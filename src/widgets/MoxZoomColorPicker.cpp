@@ -2,8 +2,8 @@
 
 #include "common/Colors.h"
 #include "common/Numbers.h"
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +12,7 @@ TMoxZoomColorPicker::TMoxZoomColorPicker(QWidget* parent)
     : TMoxZoomScrollBox(parent)
     , palette_(StandardPalette())
 {
-    CountCreated(AllocationIds().TMoxZoomColorPicker);
+    CountCreated(WidgetAllocations().TMoxZoomColorPicker);
     image_ = new TImageControl(Payload());
     image_->move(0, 0);
     connect(image_, &TImageControl::pressed, this, &TMoxZoomColorPicker::SwatchMouseDown);
@@ -21,7 +21,7 @@ TMoxZoomColorPicker::TMoxZoomColorPicker(QWidget* parent)
 
 TMoxZoomColorPicker::~TMoxZoomColorPicker()
 {
-    CountDestroyed(AllocationIds().TMoxZoomColorPicker);
+    CountDestroyed(WidgetAllocations().TMoxZoomColorPicker);
 }
 
 QString TMoxZoomColorPicker::Hint() const

@@ -1,11 +1,11 @@
 #include "widgets/MoxZoomScrollBar.h"
 
-#include "widgets/MoxMarkButton.h"
 #include "widgets/detail/WidgetMath.h"
+#include "widgets/MoxMarkButton.h"
 
 #include "common/Numbers.h"
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QMouseEvent>
 
@@ -66,7 +66,7 @@ TMoxZoomScrollBarBase::TMoxZoomScrollBarBase(QWidget* parent)
     , highStepButton_(new TMoxMarkButton(TMoxMarkButton::Mark::End, this))
     , thumb_(new TMoxScrollThumb(this))
 {
-    CountCreated(AllocationIds().TMoxZoomScrollBarBase);
+    CountCreated(WidgetAllocations().TMoxZoomScrollBarBase);
     SetColor(MakeColor(216, 216, 255));
 
     connect(lowEndButton_, &QToolButton::clicked, this, [this] { SetPosition(0.0); });
@@ -86,7 +86,7 @@ TMoxZoomScrollBarBase::TMoxZoomScrollBarBase(QWidget* parent)
 
 TMoxZoomScrollBarBase::~TMoxZoomScrollBarBase()
 {
-    CountDestroyed(AllocationIds().TMoxZoomScrollBarBase);
+    CountDestroyed(WidgetAllocations().TMoxZoomScrollBarBase);
 }
 
 void TMoxZoomScrollBarBase::SetZoom(int value)
@@ -230,7 +230,7 @@ void TMoxZoomScrollBarBase::ThumbMoveAlong(bool vertical, int x, int y)
 TMoxZoomScrollBarV::TMoxZoomScrollBarV(QWidget* parent)
     : TMoxZoomScrollBarBase(parent)
 {
-    CountCreated(AllocationIds().TMoxZoomScrollBarV);
+    CountCreated(WidgetAllocations().TMoxZoomScrollBarV);
     LowStepButton()->SetMark(TMoxMarkButton::Mark::Up);
     HighStepButton()->SetMark(TMoxMarkButton::Mark::Down);
     resize(25, height());
@@ -238,7 +238,7 @@ TMoxZoomScrollBarV::TMoxZoomScrollBarV(QWidget* parent)
 
 TMoxZoomScrollBarV::~TMoxZoomScrollBarV()
 {
-    CountDestroyed(AllocationIds().TMoxZoomScrollBarV);
+    CountDestroyed(WidgetAllocations().TMoxZoomScrollBarV);
 }
 
 void TMoxZoomScrollBarV::Repaint()
@@ -265,7 +265,7 @@ void TMoxZoomScrollBarV::ThumbMove(int x, int y)
 TMoxZoomScrollBarH::TMoxZoomScrollBarH(QWidget* parent)
     : TMoxZoomScrollBarBase(parent)
 {
-    CountCreated(AllocationIds().TMoxZoomScrollBarH);
+    CountCreated(WidgetAllocations().TMoxZoomScrollBarH);
     LowStepButton()->SetMark(TMoxMarkButton::Mark::Left);
     HighStepButton()->SetMark(TMoxMarkButton::Mark::Right);
     resize(width(), 25);
@@ -273,7 +273,7 @@ TMoxZoomScrollBarH::TMoxZoomScrollBarH(QWidget* parent)
 
 TMoxZoomScrollBarH::~TMoxZoomScrollBarH()
 {
-    CountDestroyed(AllocationIds().TMoxZoomScrollBarH);
+    CountDestroyed(WidgetAllocations().TMoxZoomScrollBarH);
 }
 
 void TMoxZoomScrollBarH::Repaint()

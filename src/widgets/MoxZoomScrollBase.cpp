@@ -3,8 +3,8 @@
 #include "widgets/detail/WidgetMath.h"
 
 #include "common/Numbers.h"
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QPalette>
 
@@ -20,13 +20,13 @@ TMoxZoomScrollBase::TMoxZoomScrollBase(QWidget* parent)
     : QWidget(parent)
     , color_(SystemColor::ButtonFace)
 {
-    CountCreated(AllocationIds().TMoxZoomScrollBase);
+    CountCreated(WidgetAllocations().TMoxZoomScrollBase);
     SetPanelColor(this, color_);
 }
 
 TMoxZoomScrollBase::~TMoxZoomScrollBase()
 {
-    CountDestroyed(AllocationIds().TMoxZoomScrollBase);
+    CountDestroyed(WidgetAllocations().TMoxZoomScrollBase);
 }
 
 void TMoxZoomScrollBase::SetZoom(int value)

@@ -1,11 +1,11 @@
 #include "widgets/MoxZoomScrollBox.h"
 
+#include "widgets/detail/WidgetMath.h"
 #include "widgets/MoxMarkButton.h"
 #include "widgets/MoxZoomScrollBar.h"
-#include "widgets/detail/WidgetMath.h"
 
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -56,7 +56,7 @@ TMoxZoomScrollBox::TMoxZoomScrollBox(QWidget* parent)
     , hScrollBar_(new TMoxZoomScrollBarH(bottomStrip_))
     , vScrollBar_(new TMoxZoomScrollBarV(rightStrip_))
 {
-    CountCreated(AllocationIds().TMoxZoomScrollBox);
+    CountCreated(WidgetAllocations().TMoxZoomScrollBox);
     payload_->setGeometry(0, 0, 0, 0);
     new ResizeWatcher(payload_, [this] { PayloadResized(); });
 
@@ -79,7 +79,7 @@ TMoxZoomScrollBox::TMoxZoomScrollBox(QWidget* parent)
 
 TMoxZoomScrollBox::~TMoxZoomScrollBox()
 {
-    CountDestroyed(AllocationIds().TMoxZoomScrollBox);
+    CountDestroyed(WidgetAllocations().TMoxZoomScrollBox);
 }
 
 void TMoxZoomScrollBox::SetZoom(int value)

@@ -27,6 +27,14 @@ TEST_P(ColorTest, GreyLevelAndHexLabel)
     const ColorCase& c = GetParam();
     EXPECT_EQ(GreyLevel(c.color), c.grey);
     EXPECT_EQ(ColorHexLabel(c.color), QString::fromLatin1(c.hex));
+    EXPECT_EQ(ParseColorHexLabel(QString::fromLatin1(c.hex)), c.color) << "the label reads back as its colour";
+    EXPECT_EQ(ParseColorHexLabel(QString::fromLatin1(c.hex).toLower()), c.color) << "in lower case too";
+}
+
+TEST(ColorHexLabel, OtherTextsAreNoColour)
+{
+    for (const char* text : {"", "#", "12ABCD", "#12ABC", "#12ABCDE", "#12ABCG", "#-12ABC", " #12ABCD", "0x12ABCD"})
+        EXPECT_EQ(ParseColorHexLabel(QString::fromLatin1(text)), std::nullopt) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColorTest,

@@ -5,15 +5,16 @@
 #include "TestUtilities.h"
 
 #include "common/Colors.h"
-#include "editor/GridRenderer.h"
-#include "widgets/ImageControl.h"
+#include "editing/GridRenderer.h"
+#include "editing/NewDocument.h"
+#include "editing/PixelOperations.h"
 #include "editor/MainWindow.h"
-#include "editor/NewDocument.h"
-#include "editor/Panel.h"
 #include "icon/IconBitmap.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
+#include "widgets/ImageControl.h"
 #include "widgets/MoxZoomColorPicker.h"
+#include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
 
 #include <QAction>
@@ -23,7 +24,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,7 +68,7 @@ protected:
     void TearDown() override
     {
         // Closing asks nothing once nothing is left unsaved.
-        window->SetModifiedMark(QString());
+        window->Document().Modified = false;
         window.reset();
     }
 
@@ -82,16 +85,16 @@ protected:
 
     QPoint CellCentre(int row, int column) const
     {
-        return QPoint(column * window->CellSize + window->CellSize / 2, row * window->CellSize + window->CellSize / 2);
+        return QPoint(column * window->CellSize() + window->CellSize() / 2, row * window->CellSize() + window->CellSize() / 2);
     }
 
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(window->Image_Main, button, Qt::NoModifier, at);
+        QTest::mousePress(Part<TImageControl>("Image_Main"), button, Qt::NoModifier, at);
     }
     void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseRelease(window->Image_Main, button, Qt::NoModifier, at);
+        QTest::mouseRelease(Part<TImageControl>("Image_Main"), button, Qt::NoModifier, at);
     }
     void Click(QPoint at)
     {
@@ -100,13 +103,24 @@ protected:
     }
 
     QString Panel(int i) const { return window->StatusText(i); }
+
+    // The window's parts by their component names.
+    template <class T>
+    T* Part(const char* name) const
+    {
+        T* part = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(part, nullptr) << name;
+        return part;
+    }
+    QAction* Action(const char* name) const { return Part<QAction>(name); }
+    TMoxZoomColorPicker* Picker() const { return Part<TMoxZoomColorPicker>("ColorPicker"); }
     const Icon_Record<L>& Icon() const { return window->Document().Icon; }
 
     // Makes an unsaved change: a flood of the whole fresh picture with Ink().
     void MakeAChange()
     {
-        window->ColorPicker->SetSelectedLeftIndex(Ink());
-        window->SpeedButton_Flood->click();
+        Picker()->SetSelectedLeftIndex(Ink());
+        Part<QToolButton>("SpeedButton_Flood")->click();
         Click(CellCentre(0, 0));
         ASSERT_EQ(Panel(1), QStringLiteral("MODIFIED"));
     }
@@ -122,45 +136,45 @@ TEST_F(EditorWindowTest, StartsFreshWithTheLayoutsCaptionAndDefaults)
     EXPECT_EQ(Icon(), FreshIcon());
     for (int i : {1, 2, 3, 4, 5, 6, 7})
         EXPECT_EQ(Panel(i), QString()) << "panel " << i;
-    EXPECT_EQ(Panel(0), QStringLiteral("Grid: %1×%1").arg(window->GridSize));
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    EXPECT_FALSE(window->Redo1->isEnabled());
-    EXPECT_FALSE(window->PrintExpandedGriddedImage1->isEnabled());
-    EXPECT_TRUE(window->SpeedButton_Draw->isChecked());
-    EXPECT_FALSE(window->CheckBox_Transparent->isChecked());
-    EXPECT_EQ(window->ColorPicker->SelectedLeftIndex(), 0);
-    EXPECT_EQ(window->ColorPicker->Colors(), L::IconColors);
-    EXPECT_EQ(window->Panel_Color->Caption(), QStringLiteral("#000000"));
-    EXPECT_EQ(window->Image_Icon->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
+    EXPECT_EQ(Panel(0), QStringLiteral("Grid: %1×%1").arg(window->GridSize()));
+    EXPECT_FALSE(Action("Undo1")->isEnabled());
+    EXPECT_FALSE(Action("Redo1")->isEnabled());
+    EXPECT_FALSE(Action("PrintExpandedGriddedImage1")->isEnabled());
+    EXPECT_TRUE(Part<QToolButton>("SpeedButton_Draw")->isChecked());
+    EXPECT_FALSE(Part<QCheckBox>("CheckBox_Transparent")->isChecked());
+    EXPECT_EQ(Picker()->SelectedLeftIndex(), 0);
+    EXPECT_EQ(Picker()->Colors(), L::IconColors);
+    EXPECT_EQ(Part<TPanel>("Panel_Color")->Caption(), QStringLiteral("#000000"));
+    EXPECT_EQ(Part<TImageControl>("Image_Icon")->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
 }
 
 TEST_F(EditorWindowTest, CellAndGridSizesFollowTheImagePanel)
 {
     // The client is 630 x 600: the image panel takes 630 - 200 = 430 of it, 600 high.
-    EXPECT_EQ(window->Panel_Image->size(), QSize(430, 600));
+    EXPECT_EQ(Part<TPanel>("Panel_Image")->size(), QSize(430, 600));
     const int cell = (430 - 5) / L::IconSize;
-    EXPECT_EQ(window->CellSize, cell);
-    EXPECT_EQ(window->GridSize, cell * L::IconSize + 1);
+    EXPECT_EQ(window->CellSize(), cell);
+    EXPECT_EQ(window->GridSize(), cell * L::IconSize + 1);
     EXPECT_EQ(Panel(0), QStringLiteral("Grid: %1×%1").arg(cell * L::IconSize + 1));
-    EXPECT_EQ(window->Image_Main->size(), QSize(window->GridSize, window->GridSize));
+    EXPECT_EQ(Part<TImageControl>("Image_Main")->size(), QSize(window->GridSize(), window->GridSize()));
 
-    window->ShowGrid1->trigger();
-    EXPECT_EQ(window->GridSize, cell * L::IconSize);
+    Action("ShowGrid1")->trigger();
+    EXPECT_EQ(window->GridSize(), cell * L::IconSize);
     EXPECT_EQ(window->EnlargedBitmap().size(), QSize(cell * L::IconSize, cell * L::IconSize));
-    window->ShowGrid1->trigger();
+    Action("ShowGrid1")->trigger();
 
     // A client narrower than it is high squeezes the panel to width - 200.
     SetClientSize(400, 600);
-    EXPECT_EQ(window->Panel_Image->width(), 200);
-    EXPECT_EQ(window->CellSize, (200 - 5) / L::IconSize);
+    EXPECT_EQ(Part<TPanel>("Panel_Image")->width(), 200);
+    EXPECT_EQ(window->CellSize(), (200 - 5) / L::IconSize);
 }
 
 TEST_F(EditorWindowTest, TinyPanelHasNoCellsAndPressesChangeNothing)
 {
-    window->Panel_Image->setFixedWidth(L::IconSize + 4); // (IconSize + 4 - 5) div IconSize = 0
+    Part<TPanel>("Panel_Image")->setFixedWidth(L::IconSize + 4); // (IconSize + 4 - 5) div IconSize = 0
     QCoreApplication::processEvents();
-    ASSERT_EQ(window->CellSize, 0);
-    EXPECT_EQ(window->GridSize, 1);
+    ASSERT_EQ(window->CellSize(), 0);
+    EXPECT_EQ(window->GridSize(), 1);
     Click(QPoint(0, 0));
     EXPECT_EQ(Icon(), FreshIcon());
     EXPECT_EQ(Panel(1), QString());
@@ -175,38 +189,38 @@ TEST_F(EditorWindowTest, FloodPressIsOneUndoStepAndUndoRedoRestoreBytes)
             SetPixelIndex(flooded, r, c, Ink());
     EXPECT_EQ(Icon(), flooded);
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
-    EXPECT_TRUE(window->Undo1->isEnabled());
+    EXPECT_TRUE(Action("Undo1")->isEnabled());
 
-    window->Undo1->trigger();
+    Action("Undo1")->trigger();
     EXPECT_EQ(Icon(), FreshIcon());
     EXPECT_EQ(Panel(1), QString()) << "undoing every step returns to the fresh state";
     EXPECT_EQ(Panel(6), QStringLiteral("Redo: 1"));
-    window->Redo1->trigger();
+    Action("Redo1")->trigger();
     EXPECT_EQ(Icon(), flooded);
     EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
 
-    window->Undo1->trigger();
-    window->RotateLeft1->trigger(); // a new change forgets what could be redone
-    EXPECT_FALSE(window->Redo1->isEnabled());
+    Action("Undo1")->trigger();
+    Action("RotateLeft1")->trigger(); // a new change forgets what could be redone
+    EXPECT_FALSE(Action("Redo1")->isEnabled());
     EXPECT_EQ(Panel(6), QString());
 }
 
 TEST_F(EditorWindowTest, FloodOnItsOwnColourStillTakesASnapshot)
 {
-    window->SpeedButton_Flood->click();
-    window->ColorPicker->SetSelectedLeftIndex(NearestPaletteIndex(Icon(), NewDocumentBackground<L>()));
+    Part<QToolButton>("SpeedButton_Flood")->click();
+    Picker()->SetSelectedLeftIndex(NearestPaletteIndex(Icon(), NewDocumentBackground<L>()));
     Click(CellCentre(1, 1));
     EXPECT_EQ(Icon(), FreshIcon());
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
-    window->Undo1->trigger();
+    Action("Undo1")->trigger();
     EXPECT_EQ(Icon(), FreshIcon());
 }
 
 TEST_F(EditorWindowTest, RightAndMiddlePressesDoNothing)
 {
     MakeAChange();
-    window->Undo1->trigger();
+    Action("Undo1")->trigger();
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Press(CellCentre(2, 2), button);
         Release(CellCentre(2, 2), button);
@@ -215,12 +229,45 @@ TEST_F(EditorWindowTest, RightAndMiddlePressesDoNothing)
     EXPECT_EQ(Icon(), FreshIcon());
 }
 
+TEST_F(EditorWindowTest, EachToolButtonPressesItsOwnOperation)
+{
+    using Operation = void (*)(Icon_Record<L>&, int row, int column);
+    const std::pair<const char*, Operation> tools[] = {
+        {"SpeedButton_Draw", [](Icon_Record<L>& icon, int r, int c) { DrawPixel(icon, r, c, 0, true); }},
+        {"SpeedButton_Flood", [](Icon_Record<L>& icon, int r, int c) { FloodFill(icon, r, c, 0, true); }},
+        {"SpeedButton_HLine", [](Icon_Record<L>& icon, int r, int) { DrawRow(icon, r, 0, true); }},
+        {"SpeedButton_VLine", [](Icon_Record<L>& icon, int, int c) { DrawColumn(icon, c, 0, true); }},
+        {"SpeedButton_HFlood", [](Icon_Record<L>& icon, int r, int c) { FloodRow(icon, r, c, 0, true); }},
+        {"SpeedButton_VFlood", [](Icon_Record<L>& icon, int r, int c) { FloodColumn(icon, r, c, 0, true); }},
+    };
+    // A picture on which the six differ when pressed at (2, 1): a bar down column 3 and a
+    // stub along row 5 to its left.
+    Icon_Record<L> start = FreshIcon();
+    for (int r = 0; r < L::IconSize; ++r)
+        SetPixelIndex(start, r, 3, Ink());
+    for (int c = 0; c < 3; ++c)
+        SetPixelIndex(start, 5, c, Ink());
+    Part<QCheckBox>("CheckBox_Transparent")->click(); // the brush: entry 0, transparent
+    std::vector<Icon_Record<L>> results;
+    for (const auto& [button, operation] : tools) {
+        SCOPED_TRACE(button);
+        window->Document().Icon = start;
+        Part<QToolButton>(button)->click();
+        Click(CellCentre(2, 1));
+        Icon_Record<L> expected = start;
+        operation(expected, 2, 1);
+        EXPECT_EQ(Icon(), expected);
+        EXPECT_EQ(std::count(results.begin(), results.end(), expected), 0) << "the picture tells the tools apart";
+        results.push_back(expected);
+    }
+}
+
 TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
 {
-    window->ColorPicker->SetSelectedLeftIndex(Ink());
+    Picker()->SetSelectedLeftIndex(Ink());
     Press(CellCentre(1, 1));
-    QTest::mouseMove(window->Image_Main, CellCentre(1, 2));
-    QTest::mouseMove(window->Image_Main, CellCentre(2, 2));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(1, 2));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(2, 2));
     EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED")) << "a pen write marks the icon at once";
     EXPECT_EQ(Panel(5), QString()) << "the history status follows at the end of the stroke";
     Release(CellCentre(2, 2));
@@ -229,25 +276,25 @@ TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
         EXPECT_EQ(GetPixelIndex(Icon(), r, c), Ink()) << r << "," << c;
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     QImage expected;
-    DrawEnlargedImage(expected, Icon(), window->CellSize, true);
+    DrawEnlargedImage(expected, Icon(), window->CellSize(), true);
     EXPECT_EQ(window->EnlargedBitmap(), expected);
-    EXPECT_EQ(window->Image_Icon->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
+    EXPECT_EQ(Part<TImageControl>("Image_Icon")->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
 
-    window->Undo1->trigger();
+    Action("Undo1")->trigger();
     EXPECT_EQ(Icon(), FreshIcon());
 }
 
 TEST_F(EditorWindowTest, PenOutsideThePictureWritesNothing)
 {
-    window->ColorPicker->SetSelectedLeftIndex(Ink());
+    Picker()->SetSelectedLeftIndex(Ink());
     Press(CellCentre(0, 0));
     // Up to a cell less one pixel left of the image still is column 0; further is outside.
-    QTest::mouseMove(window->Image_Main, QPoint(-(window->CellSize - 1), window->CellSize + 1));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), QPoint(-(window->CellSize() - 1), window->CellSize() + 1));
     EXPECT_EQ(GetPixelIndex(Icon(), 1, 0), Ink());
-    QTest::mouseMove(window->Image_Main, QPoint(-3 * window->CellSize, 2 * window->CellSize + 1));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), QPoint(-3 * window->CellSize(), 2 * window->CellSize() + 1));
     EXPECT_EQ(Panel(2), QString());
     EXPECT_EQ(Panel(3), QString());
-    Release(QPoint(-3 * window->CellSize, 0));
+    Release(QPoint(-3 * window->CellSize(), 0));
     Icon_Record<L> expected = FreshIcon();
     SetPixelIndex(expected, 0, 0, Ink());
     SetPixelIndex(expected, 1, 0, Ink());
@@ -256,13 +303,13 @@ TEST_F(EditorWindowTest, PenOutsideThePictureWritesNothing)
 
 TEST_F(EditorWindowTest, PressOnTheLastGridLineLiesOutsideThePicture)
 {
-    window->ColorPicker->SetSelectedLeftIndex(Ink());
-    const QPoint lastLine(L::IconSize * window->CellSize, 3 * window->CellSize + 1);
-    window->SpeedButton_VLine->click();
+    Picker()->SetSelectedLeftIndex(Ink());
+    const QPoint lastLine(L::IconSize * window->CellSize(), 3 * window->CellSize() + 1);
+    Part<QToolButton>("SpeedButton_VLine")->click();
     Click(lastLine);
     EXPECT_EQ(Icon(), FreshIcon()) << "column IconSize: no column to draw";
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
-    window->SpeedButton_HLine->click();
+    Part<QToolButton>("SpeedButton_HLine")->click();
     Click(lastLine);
     for (int c = 0; c < L::IconSize; ++c)
         ASSERT_EQ(GetPixelIndex(Icon(), 3, c), Ink());
@@ -270,7 +317,7 @@ TEST_F(EditorWindowTest, PressOnTheLastGridLineLiesOutsideThePicture)
 
 TEST_F(EditorWindowTest, PointerStatusFollowsThePointer)
 {
-    QTest::mouseMove(window->Image_Main, CellCentre(2, 3));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(2, 3));
     EXPECT_EQ(Panel(2), QStringLiteral("Row:2"));
     EXPECT_EQ(Panel(3), QStringLiteral("Col:3"));
     const int index = GetPixelIndex(Icon(), 2, 3);
@@ -279,16 +326,16 @@ TEST_F(EditorWindowTest, PointerStatusFollowsThePointer)
 
 TEST_F(EditorWindowTest, TransparentSwitchSelectsEntryZeroAndCurrentColourFollows)
 {
-    window->ColorPicker->SetSelectedLeftIndex(Ink());
-    EXPECT_EQ(window->Panel_Color->Caption(), ColorHexLabel(window->ColorPicker->SelectedLeftColor()));
-    window->CheckBox_Transparent->click();
-    EXPECT_EQ(window->ColorPicker->SelectedLeftIndex(), 0);
-    EXPECT_EQ(window->Panel_Color->Caption(), QStringLiteral("#000000"));
-    EXPECT_EQ(window->Panel_Color->FontColor(), QColor(Qt::white));
-    window->CheckBox_Transparent->click();
-    EXPECT_EQ(window->ColorPicker->SelectedLeftIndex(), 0);
+    Picker()->SetSelectedLeftIndex(Ink());
+    EXPECT_EQ(Part<TPanel>("Panel_Color")->Caption(), ColorHexLabel(Picker()->SelectedLeftColor()));
+    Part<QCheckBox>("CheckBox_Transparent")->click();
+    EXPECT_EQ(Picker()->SelectedLeftIndex(), 0);
+    EXPECT_EQ(Part<TPanel>("Panel_Color")->Caption(), QStringLiteral("#000000"));
+    EXPECT_EQ(Part<TPanel>("Panel_Color")->FontColor(), QColor(Qt::white));
+    Part<QCheckBox>("CheckBox_Transparent")->click();
+    EXPECT_EQ(Picker()->SelectedLeftIndex(), 0);
 
-    window->CheckBox_Transparent->click();
+    Part<QCheckBox>("CheckBox_Transparent")->click();
     Click(CellCentre(0, 1));
     EXPECT_TRUE(GetTransparent(Icon(), 0, 1));
     EXPECT_EQ(GetPixelIndex(Icon(), 0, 1), 0);
@@ -296,29 +343,29 @@ TEST_F(EditorWindowTest, TransparentSwitchSelectsEntryZeroAndCurrentColourFollow
 
 TEST_F(EditorWindowTest, ClearCommandsAndRotations)
 {
-    window->CheckBox_Transparent->setChecked(true);
-    window->CleartoCurrentColor1->trigger();
+    Part<QCheckBox>("CheckBox_Transparent")->setChecked(true);
+    Action("CleartoCurrentColor1")->trigger();
     EXPECT_FALSE(GetTransparent(Icon(), 5, 5)) << "clearing to the current colour is always opaque";
-    window->CleartoTransparent1->trigger();
+    Action("CleartoTransparent1")->trigger();
     EXPECT_TRUE(GetTransparent(Icon(), 5, 5));
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 2"));
 
-    window->Undo1->trigger();
-    window->Undo1->trigger();
+    Action("Undo1")->trigger();
+    Action("Undo1")->trigger();
     SetPixelIndex(window->Document().Icon, 0, 0, Ink());
     const Icon_Record<L> before = Icon();
-    window->RotateRight1->trigger();
+    Action("RotateRight1")->trigger();
     EXPECT_EQ(GetPixelIndex(Icon(), 0, 1), Ink());
-    window->RotateLeft1->trigger();
+    Action("RotateLeft1")->trigger();
     EXPECT_EQ(Icon(), before);
 }
 
 TEST_F(EditorWindowTest, ReplaceReportsItsCount)
 {
     const int background = NearestPaletteIndex(Icon(), NewDocumentBackground<L>());
-    window->ColorPicker->SetSelectedLeftIndex(background);
+    Picker()->SetSelectedLeftIndex(background);
     DialogScript script;
-    window->ReplaceIdenticalColorswithSelected1->trigger();
+    Action("ReplaceIdenticalColorswithSelected1")->trigger();
     ASSERT_EQ(script.Popups().size(), 1u);
     EXPECT_EQ(script.Popups()[0].title, QStringLiteral("Color Replacements"));
     EXPECT_EQ(script.Popups()[0].text,
@@ -331,7 +378,7 @@ TEST_F(EditorWindowTest, ReplaceReportsItsCount)
 TEST_F(EditorWindowTest, IconStatusShowsTheReport)
 {
     DialogScript script;
-    window->ShowStatusofCurrentIcon1->trigger();
+    Action("ShowStatusofCurrentIcon1")->trigger();
     ASSERT_EQ(script.Popups().size(), 1u);
     EXPECT_EQ(script.Popups()[0].title, QStringLiteral("Current Icon Status"));
     QString expected = IconStatusText(Icon()) + QStringLiteral("\r\n");
@@ -344,13 +391,13 @@ TEST_F(EditorWindowTest, IconStatusShowsTheReport)
 TEST_F(EditorWindowTest, NewWithUnsavedChangesAnsweredCancelNoAndYes)
 {
     MakeAChange();
-    window->Undo1->trigger();
-    window->Redo1->trigger();
+    Action("Undo1")->trigger();
+    Action("Redo1")->trigger();
     const Icon_Record<L> edited = Icon();
     {
         DialogScript script;
         script.Then(SaveQuestion(QMessageBox::Cancel));
-        window->New1->trigger();
+        Action("New1")->trigger();
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(Icon(), edited);
@@ -359,7 +406,7 @@ TEST_F(EditorWindowTest, NewWithUnsavedChangesAnsweredCancelNoAndYes)
         DialogScript script; // Yes, then the save dialog cancelled: nothing changes
         script.Then(SaveQuestion(QMessageBox::Yes));
         script.Then(CancelDialog(SaveTitle));
-        window->New1->trigger();
+        Action("New1")->trigger();
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(Icon(), edited);
@@ -367,7 +414,7 @@ TEST_F(EditorWindowTest, NewWithUnsavedChangesAnsweredCancelNoAndYes)
     {
         DialogScript script;
         script.Then(SaveQuestion(QMessageBox::No));
-        window->New1->trigger();
+        Action("New1")->trigger();
     }
     EXPECT_EQ(Icon(), FreshIcon());
     for (int i : {1, 5, 6, 7})
@@ -382,7 +429,7 @@ TEST_F(EditorWindowTest, NewAnsweredYesSavesThenResets)
     DialogScript script;
     script.Then(SaveQuestion(QMessageBox::Yes));
     script.Then(ChooseFile(SaveTitle, path));
-    window->New1->trigger();
+    Action("New1")->trigger();
     EXPECT_TRUE(script.Finished());
     ASSERT_EQ(script.Popups().size(), 1u);
     EXPECT_EQ(script.Popups()[0].title, QStringLiteral("Save-As-Icon"));
@@ -394,19 +441,19 @@ TEST_F(EditorWindowTest, NewAnsweredYesSavesThenResets)
 
 TEST_F(EditorWindowTest, SaveThenOpenGivesTheStoredState)
 {
-    window->ColorPicker->SetSelectedLeftIndex(Ink());
+    Picker()->SetSelectedLeftIndex(Ink());
     Click(CellCentre(0, 0));
     const Icon_Record<L> drawn = Icon();
     const QString path = dir.file(QStringLiteral("drawn.ico"));
     {
         DialogScript script;
         script.Then(ChooseFile(SaveTitle, path));
-        window->SaveAsIcon1->trigger();
+        Action("SaveAsIcon1")->trigger();
     }
     EXPECT_EQ(Panel(7), path);
     EXPECT_EQ(Panel(1), QString());
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    EXPECT_FALSE(window->Redo1->isEnabled());
+    EXPECT_FALSE(Action("Undo1")->isEnabled());
+    EXPECT_FALSE(Action("Redo1")->isEnabled());
 
     // A file whose palette differs from the default: the picker takes it.
     Icon_Record<L> other = drawn;
@@ -416,13 +463,13 @@ TEST_F(EditorWindowTest, SaveThenOpenGivesTheStoredState)
     {
         DialogScript script;
         script.Then(ChooseFile(OpenTitle, otherPath));
-        window->Open1->trigger();
+        Action("Open1")->trigger();
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(Icon(), other);
     EXPECT_EQ(Panel(7), otherPath);
     EXPECT_EQ(Panel(1), QString());
-    EXPECT_EQ(window->ColorPicker->GetPalette()[Ink()], MakeColor(1, 2, 3));
+    EXPECT_EQ(Picker()->GetPalette()[Ink()], MakeColor(1, 2, 3));
     EXPECT_EQ(window->Commands().Dialogs().SaveDialog1().selectedFiles().value(0), otherPath)
         << "Save As proposes the opened file";
 }
@@ -436,7 +483,7 @@ TEST_F(EditorWindowTest, OpeningAFileOfAnotherSizeReportsTheLikelyLayout)
     DialogScript script;
     script.Then(SaveQuestion(QMessageBox::No));
     script.Then(ChooseFile(OpenTitle, path));
-    window->Open1->trigger();
+    Action("Open1")->trigger();
     ASSERT_EQ(script.Popups().size(), 1u);
     EXPECT_EQ(script.Popups()[0].title, QStringLiteral("File-Open"));
     const QString likely = size == 1406 ? QStringLiteral("16×16, 256 color.") : QStringLiteral("16×16, 16 color.");
@@ -468,14 +515,14 @@ TEST_F(EditorWindowTest, AFileThatCannotBeReadIsReportedAndTheBlankIconShown)
             report = box->text();
         return static_cast<int>(QMessageBox::Ok);
     });
-    window->Open1->trigger();
+    Action("Open1")->trigger();
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(report.contains(folder)) << report.toStdString();
     Icon_Record<L> blank;
     NewIcon(blank);
     EXPECT_EQ(Icon(), blank);
     QImage shown;
-    DrawEnlargedImage(shown, blank, window->CellSize, true);
+    DrawEnlargedImage(shown, blank, window->CellSize(), true);
     EXPECT_EQ(window->EnlargedBitmap(), shown);
 }
 
@@ -488,7 +535,7 @@ TEST_F(EditorWindowTest, FailedSaveChangesNothing)
     MakeAChange();
     DialogScript script;
     script.Then(ChooseFile(SaveTitle, fs.file(QStringLiteral("icon.ico"))));
-    window->SaveAsIcon1->trigger();
+    Action("SaveAsIcon1")->trigger();
     ASSERT_EQ(script.Popups().size(), 1u);
     EXPECT_EQ(script.Popups()[0].title, QStringLiteral("Save-As-Icon Error"));
     EXPECT_EQ(script.Popups()[0].text, QStringLiteral("Error Writing File"));
@@ -502,21 +549,21 @@ TEST_F(EditorWindowTest, ExportChoosesTheWriterByExtensionInAnyCase)
     {
         DialogScript script;
         script.Then(ChooseFile(ExportTitle, dir.file(QStringLiteral("grid.Gif"))));
-        window->SaveExpandedGriddedImageasBMPGIF1->trigger();
+        Action("SaveExpandedGriddedImageasBMPGIF1")->trigger();
         EXPECT_TRUE(script.Popups().empty());
     }
     EXPECT_TRUE(testutil::ReadBytes(dir.file(QStringLiteral("grid.Gif"))).startsWith("GIF8"));
     {
         DialogScript script;
         script.Then(ChooseFile(ExportTitle, dir.file(QStringLiteral("actual.BMP"))));
-        window->SaveActualSizeImageasBMPGIF1->trigger();
+        Action("SaveActualSizeImageasBMPGIF1")->trigger();
     }
     const QByteArray bmp = testutil::ReadBytes(dir.file(QStringLiteral("actual.BMP")));
     EXPECT_TRUE(bmp.startsWith("BM"));
     {
         DialogScript script;
         script.Then(ChooseFile(ExportTitle, dir.file(QStringLiteral("picture.png"))));
-        window->SaveActualSizeImageasBMPGIF1->trigger();
+        Action("SaveActualSizeImageasBMPGIF1")->trigger();
         ASSERT_EQ(script.Popups().size(), 1u);
         EXPECT_EQ(script.Popups()[0].title, QStringLiteral("ERROR WRITING GRAPHICS FILE"));
         EXPECT_EQ(script.Popups()[0].text, QStringLiteral("ERROR WRITING GRAPHICS FILE\nILLEGAL EXTENSION: .PNG\n"
@@ -527,9 +574,9 @@ TEST_F(EditorWindowTest, ExportChoosesTheWriterByExtensionInAnyCase)
 
 TEST_F(EditorWindowTest, CopiesPutTheBitmapsOnTheClipboard)
 {
-    window->CopyExpandedGriddedImage1->trigger();
+    Action("CopyExpandedGriddedImage1")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->EnlargedBitmap());
-    window->CopyActualSizeImage1->trigger();
+    Action("CopyActualSizeImage1")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->ActualSizeBitmap());
 }
 
@@ -541,7 +588,7 @@ TEST_F(EditorWindowTest, AboutShowsTheAboutBoxModally)
         shown = dialog.windowTitle();
         return static_cast<int>(QDialog::Accepted);
     });
-    window->About1->trigger();
+    Action("About1")->trigger();
     EXPECT_EQ(shown, QStringLiteral("About Orvel's Monoglyph Editor"));
 }
 

@@ -102,35 +102,15 @@ TEST_P(WriterTest, MissingFolderRaisesAndWritesNothing)
     EXPECT_EQ(dir.entries(), QStringList());
 }
 
-void ExpectFailureKeepsEarlierFile(const Writer& writer, testutil::SmallFileSystem& fs, const QString& target)
+TEST_P(WriterTest, RefusedWritesKeepTheEarlierFile)
 {
-    EXPECT_THROW(writer.write(Filled(300, 300, MakeColor(1, 2, 3)), target), EInOutError);
-    EXPECT_EQ(ReadBytes(target), QByteArray("the earlier file"));
-    QStringList left = fs.entries();
-    left.removeAll(QStringLiteral("filler"));
-    EXPECT_EQ(left, QStringList{QStringLiteral("earlier")}) << "no temporary file remains";
-}
-
-TEST_P(WriterTest, ReadOnlyFileSystemKeepsTheEarlierFile)
-{
-    testutil::SmallFileSystem fs;
-    if (!fs.mounted())
-        GTEST_SKIP() << fs.reason();
-    const QString target = fs.file(QStringLiteral("earlier"));
-    WriteBytes(target, "the earlier file");
-    fs.makeReadOnly();
-    ExpectFailureKeepsEarlierFile(GetParam(), fs, target);
-}
-
-TEST_P(WriterTest, FullFileSystemKeepsTheEarlierFile)
-{
-    testutil::SmallFileSystem fs;
-    if (!fs.mounted())
-        GTEST_SKIP() << fs.reason();
-    const QString target = fs.file(QStringLiteral("earlier"));
-    WriteBytes(target, "the earlier file");
-    fs.fill();
-    ExpectFailureKeepsEarlierFile(GetParam(), fs, target);
+    const Writer& writer = GetParam();
+    for (const testutil::RefusedWrite& how : testutil::RefusedWrites) {
+        SCOPED_TRACE(how.name);
+        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [&writer](const QString& target) {
+            EXPECT_THROW(writer.write(Filled(300, 300, MakeColor(1, 2, 3)), target), EInOutError);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -217,22 +217,9 @@ TEST(PaletteSearchTest, AddToTripleSaturatesEachChannel)
 
 // ---- mapping ------------------------------------------------------------------------------
 
-QImage Filled(int width, int height, TColor color, QImage::Format format = QImage::Format_BGR888)
-{
-    QImage image(width, height, format);
-    image.fill(ToQColor(color));
-    return image;
-}
-
-TColor At(const QImage& image, int x, int y)
-{
-    return FromQRgb(image.pixel(x, y));
-}
-
-void Put(QImage& image, int x, int y, TColor color)
-{
-    image.setPixel(x, y, ToQRgb(color));
-}
+using testutil::ColorAt;
+using testutil::Filled;
+using testutil::Put;
 
 // Grey g at index g, except that the darkest greys are all (9, 9, 9): black maps to it with an
 // error of -9 per channel, and every other grey maps to itself, so what was diffused into a
@@ -267,8 +254,8 @@ TEST(MapBitmapToPaletteTest, WithoutDitherEveryPixelBecomesAPaletteColour)
     TPaletteSearch search(palette, 16);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const TColor original = At(before, x, y);
-            ASSERT_EQ(At(image, x, y), palette[search.NearestIndexOfColor(original)]) << x << "," << y;
+            const TColor original = ColorAt(before, x, y);
+            ASSERT_EQ(ColorAt(image, x, y), palette[search.NearestIndexOfColor(original)]) << x << "," << y;
         }
 }
 
@@ -279,12 +266,12 @@ TEST(MapBitmapToPaletteTest, ErrorSharesAreTruncatedTowardsZero)
     QImage image = Filled(3, 2, Grey(100));
     Put(image, 1, 0, StandardColor::Black);
     MapBitmapToPalette(image, 0, 0, 2, 1, GreysFromNine(), 256, true);
-    EXPECT_EQ(At(image, 0, 0), Grey(100));
-    EXPECT_EQ(At(image, 1, 0), Grey(9));
-    EXPECT_EQ(At(image, 2, 0), Grey(97));
-    EXPECT_EQ(At(image, 0, 1), Grey(100));
-    EXPECT_EQ(At(image, 1, 1), Grey(98));
-    EXPECT_EQ(At(image, 2, 1), Grey(99));
+    EXPECT_EQ(ColorAt(image, 0, 0), Grey(100));
+    EXPECT_EQ(ColorAt(image, 1, 0), Grey(9));
+    EXPECT_EQ(ColorAt(image, 2, 0), Grey(97));
+    EXPECT_EQ(ColorAt(image, 0, 1), Grey(100));
+    EXPECT_EQ(ColorAt(image, 1, 1), Grey(98));
+    EXPECT_EQ(ColorAt(image, 2, 1), Grey(99));
 }
 
 TEST(MapBitmapToPaletteTest, ErrorStaysInsideTheRectangle)
@@ -299,7 +286,7 @@ TEST(MapBitmapToPaletteTest, ErrorStaysInsideTheRectangle)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             const bool inside = x >= 1 && x <= 2 && y >= 1 && y <= 2;
-            EXPECT_EQ(At(image, x, y), inside ? Grey(9) : Grey(100)) << x << "," << y;
+            EXPECT_EQ(ColorAt(image, x, y), inside ? Grey(9) : Grey(100)) << x << "," << y;
         }
 }
 

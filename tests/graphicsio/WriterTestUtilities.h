@@ -5,6 +5,8 @@
 #include "common/Palettes.h"
 #include "platform/Color.h"
 
+#include "TestUtilities.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -12,17 +14,8 @@
 
 namespace writertest {
 
-inline QImage Filled(int width, int height, TColor color, QImage::Format format = QImage::Format_BGR888)
-{
-    QImage image(width, height, format);
-    image.fill(ToQColor(color));
-    return image;
-}
-
-inline void Put(QImage& image, int x, int y, TColor color)
-{
-    image.setPixel(x, y, ToQRgb(color));
-}
+using testutil::Filled;
+using testutil::Put;
 
 // A bitmap whose pixel (x, y) is palette entry indexOf(x, y).
 template <class F>

@@ -10,8 +10,8 @@
 #include "widgets/MoxZoomScrollBar.h"
 #include "widgets/MoxZoomSpeedButton.h"
 
-#include "history/UnitRegistrations.h"
 #include "platform/Application.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,7 +19,7 @@
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    RegisterUnitAllocations();
+    RegisterWidgetAllocations();
     const int zoom = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 100;
     const double f = zoom / 100.0;
     const auto s = [f](int v) { return static_cast<int>(v * f); };

@@ -1,7 +1,8 @@
-#include "history/Allocations.h"
 #include "history/EditHistory.h"
+#include "history/HistoryAllocations.h"
 #include "history/IconSingleStack.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "registry/Allocations.h"
 
 #include "TestUtilities.h"
 
@@ -14,7 +15,11 @@ template <class L>
 class IconSingleStackTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterUnitAllocations(); }
+    void SetUp() override
+    {
+        ResetAllocations();
+        RegisterHistoryAllocations();
+    }
 };
 TYPED_TEST_SUITE(IconSingleStackTest, testutil::AllLayouts, testutil::LayoutName);
 

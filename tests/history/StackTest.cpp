@@ -1,6 +1,6 @@
-#include "history/Allocations.h"
+#include "history/HistoryAllocations.h"
 #include "history/Stack.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
 
 #include "TestUtilities.h"
 
@@ -25,7 +25,11 @@ const Allocation_Record& RecordNamed(const char* name)
 class StackTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterUnitAllocations(); }
+    void SetUp() override
+    {
+        ResetAllocations();
+        RegisterHistoryAllocations();
+    }
 };
 
 // Expects fn to raise EStackError with exactly the message.

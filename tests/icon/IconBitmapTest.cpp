@@ -4,10 +4,7 @@
 
 namespace {
 
-TColor PixelOf(const QImage& image, int x, int y)
-{
-    return FromQRgb(image.pixel(x, y));
-}
+using testutil::ColorAt;
 
 template <class L>
 class IconBitmapTest : public ::testing::Test
@@ -25,7 +22,7 @@ TYPED_TEST(IconBitmapTest, NewIconIsBlackOverAnyBackground)
     EXPECT_EQ(bitmap.format(), QImage::Format_BGR888);
     for (int y = 0; y < L::IconSize; ++y)
         for (int x = 0; x < L::IconSize; ++x)
-            ASSERT_EQ(PixelOf(bitmap, x, y), StandardColor::Black);
+            ASSERT_EQ(ColorAt(bitmap, x, y), StandardColor::Black);
 }
 
 TYPED_TEST(IconBitmapTest, AndXorRuleForOpaqueAndTransparentPixels)
@@ -41,10 +38,10 @@ TYPED_TEST(IconBitmapTest, AndXorRuleForOpaqueAndTransparentPixels)
     SetTransparent(icon, 1, 0, true);
 
     const QImage bitmap = IconToBitmap(icon, background);
-    EXPECT_EQ(PixelOf(bitmap, 0, 0), background);
-    EXPECT_EQ(PixelOf(bitmap, 1, 0), StandardColor::White);
-    EXPECT_EQ(PixelOf(bitmap, 0, 1), background ^ 0xFFFFFFu);
-    EXPECT_EQ(PixelOf(bitmap, 1, 1), StandardColor::Black);
+    EXPECT_EQ(ColorAt(bitmap, 0, 0), background);
+    EXPECT_EQ(ColorAt(bitmap, 1, 0), StandardColor::White);
+    EXPECT_EQ(ColorAt(bitmap, 0, 1), background ^ 0xFFFFFFu);
+    EXPECT_EQ(ColorAt(bitmap, 1, 1), StandardColor::Black);
 }
 
 } // namespace

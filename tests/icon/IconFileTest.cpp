@@ -158,41 +158,17 @@ TEST(IconFileFailures, OnlyRegularFilesAreRead)
     }
 }
 
-template <class L>
-void ExpectFailedWriteLeavesEarlierFile(testutil::SmallFileSystem& fs, const QString& target, const QByteArray& earlier)
+TYPED_TEST(IconFileTest, RefusedWritesReportAndKeepTheEarlierFile)
 {
-    Icon_Record<L> icon;
-    NewIcon(icon);
-    EXPECT_EQ(WriteIconFile(target, icon), QStringLiteral("Error Writing File"));
-    EXPECT_EQ(ReadBytes(target), earlier);
-    QStringList left = fs.entries();
-    left.removeAll(QStringLiteral("filler"));
-    EXPECT_EQ(left, QStringList{QStringLiteral("earlier.ico")}) << "no temporary file remains";
-}
-
-TEST(IconFileFailures, WriteToReadOnlyFileSystemKeepsTheEarlierFile)
-{
-    testutil::SmallFileSystem fs;
-    if (!fs.mounted())
-        GTEST_SKIP() << fs.reason();
-    const QString target = fs.file(QStringLiteral("earlier.ico"));
-    const QByteArray earlier("the earlier file");
-    WriteBytes(target, earlier);
-    fs.makeReadOnly();
-    ExpectFailedWriteLeavesEarlierFile<IconLayout<64, 256>>(fs, target, earlier);
-}
-
-TEST(IconFileFailures, WriteToFullFileSystemKeepsTheEarlierFile)
-{
-    testutil::SmallFileSystem fs;
-    if (!fs.mounted())
-        GTEST_SKIP() << fs.reason();
-    const QString target = fs.file(QStringLiteral("earlier.ico"));
-    const QByteArray earlier("the earlier file");
-    WriteBytes(target, earlier);
-    fs.fill();
-    ExpectFailedWriteLeavesEarlierFile<IconLayout<16, 2>>(fs, target, earlier);
-    ExpectFailedWriteLeavesEarlierFile<IconLayout<64, 256>>(fs, target, earlier);
+    using L = TypeParam;
+    for (const testutil::RefusedWrite& how : testutil::RefusedWrites) {
+        SCOPED_TRACE(how.name);
+        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [](const QString& target) {
+            Icon_Record<L> icon;
+            NewIcon(icon);
+            EXPECT_EQ(WriteIconFile(target, icon), QStringLiteral("Error Writing File"));
+        });
+    }
 }
 
 TEST(IconFileWriting, ASymbolicLinkKeepsPointingAtTheReplacedFile)

@@ -1,10 +1,12 @@
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/MoxZoomScrollBar.h"
 
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QTest>
+
+#include "TestUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ std::unique_ptr<TMoxZoomColorPicker> ShownPicker(int width, int height, int colo
 
 TColor PixelAt(const TMoxZoomColorPicker& picker, int x, int y)
 {
-    return FromQRgb(picker.SwatchImage()->Bitmap().pixel(x, y));
+    return testutil::ColorAt(picker.SwatchImage()->Bitmap(), x, y);
 }
 
 } // namespace
@@ -225,7 +227,8 @@ TEST(ColorPicker, NewSwatchColoursShowAtTheNextRepaint)
 
 TEST(ColorPicker, CountsItselfAndItsBoxAndBars)
 {
-    const UnitAllocationIds& ids = AllocationIds();
+    RegisterWidgetAllocations();
+    const WidgetAllocationIds& ids = WidgetAllocations();
     const auto created = [](std::uint16_t id) { return AllocationAt(FindAllocation(id)).Created; };
     const auto destroyed = [](std::uint16_t id) { return AllocationAt(FindAllocation(id)).Destroyed; };
     const auto pickers = created(ids.TMoxZoomColorPicker);

@@ -2,6 +2,8 @@
 
 #include "platform/Color.h"
 
+#include "TestUtilities.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,7 +19,7 @@ QSize StoredSize(Defined_Resource value)
 // The frame's pixel as (red, green, blue).
 TColor FramePixel(const QImage& strip, int frame, int x, int y)
 {
-    return FromQRgb(strip.pixel(frame * strip.width() / 2 + x, y));
+    return testutil::ColorAt(strip, frame * strip.width() / 2 + x, y);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "widgets/MoxZoomScrollBar.h"
 #include "widgets/MoxZoomScrollBox.h"
 
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
+#include "widgets/WidgetAllocations.h"
 
 #include <QTest>
 
@@ -280,7 +280,8 @@ TEST(ScrollBox, ResizeEventsReachTheirHandlers)
 
 TEST(ScrollBox, EveryClassLevelCountsItsObjects)
 {
-    const UnitAllocationIds& ids = AllocationIds();
+    RegisterWidgetAllocations();
+    const WidgetAllocationIds& ids = WidgetAllocations();
     const std::uint16_t levels[] = {ids.TMoxZoomScrollBase, ids.TMoxZoomScrollBarBase, ids.TMoxZoomScrollBarV,
                                     ids.TMoxZoomScrollBarH, ids.TMoxZoomScrollBox};
     Counts before[5];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/PixelState.h"
+#include "editing/PixelState.h"
 
 // "Rotate Left/Right/Up/Down": a cyclic shift of the whole picture by one pixel, not a
 // quarter turn. Colour and transparency move together and the pixel that leaves one edge

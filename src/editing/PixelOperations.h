@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/FloodFill.h"
-#include "editor/LineOperations.h"
-#include "editor/PixelState.h"
-#include "editor/Rotations.h"
+#include "editing/FloodFill.h"
+#include "editing/LineOperations.h"
+#include "editing/PixelState.h"
+#include "editing/Rotations.h"
 #include "icon/IconRecord.h"
 
 // The operations that the drawing tools and the Actions menu perform on the icon image.

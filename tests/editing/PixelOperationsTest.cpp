@@ -1,4 +1,4 @@
-#include "editor/PixelOperations.h"
+#include "editing/PixelOperations.h"
 
 #include "TestPictures.h"
 #include "TestUtilities.h"

@@ -1,4 +1,4 @@
-#include "editor/GridRenderer.h"
+#include "editing/GridRenderer.h"
 
 #include "TestUtilities.h"
 
@@ -7,10 +7,7 @@ namespace {
 using L = IconLayout<16, 16>;
 using Icon = Icon_Record<L>;
 
-TColor At(const QImage& image, int x, int y)
-{
-    return FromQRgb(image.pixel(x, y));
-}
+using testutil::ColorAt;
 
 // A new icon with every pixel opaque palette entry 2 (green), and one pixel given
 // separately.
@@ -60,7 +57,7 @@ TEST(GridRendererTest, GridLinesAreBlackAndCellsTheirColour)
             TColor expected = Black;
             if (x % 4 != 0 && y % 4 != 0)
                 expected = (x / 4 == 5 && y / 4 == 3) ? Red : Green;
-            ASSERT_EQ(At(image, x, y), expected) << x << "," << y;
+            ASSERT_EQ(ColorAt(image, x, y), expected) << x << "," << y;
         }
 }
 
@@ -71,7 +68,7 @@ TEST(GridRendererTest, WithoutGridCellsFillTheirSquares)
     ASSERT_EQ(image.size(), QSize(48, 48));
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x)
-            ASSERT_EQ(At(image, x, y), (x / 3 == 0 && y / 3 == 15) ? Red : Green) << x << "," << y;
+            ASSERT_EQ(ColorAt(image, x, y), (x / 3 == 0 && y / 3 == 15) ? Red : Green) << x << "," << y;
 }
 
 // A transparent pixel is white with a square of its colour outlined in black, of half-width
@@ -102,7 +99,7 @@ TEST(GridRendererTest, TransparentPixelShowsAMarkerOfItsColour)
                     expected = (dx == m.halfWidth || dy == m.halfWidth) ? Black : Red;
                 else if (x == x0 || y == y0)
                     expected = m.grid ? Black : White;
-                ASSERT_EQ(At(image, x, y), expected) << x << "," << y;
+                ASSERT_EQ(ColorAt(image, x, y), expected) << x << "," << y;
             }
     }
 }
@@ -113,16 +110,16 @@ TEST(GridRendererTest, MarkerOfTinyCellsSpillsIntoNeighbours)
 {
     const QImage image = Draw(IconWith(15, 15, 12, true), 1, true);
     ASSERT_EQ(image.size(), QSize(17, 17));
-    EXPECT_EQ(At(image, 16, 16), Red) << "the centre, (x0 + 1, y0 + 1)";
+    EXPECT_EQ(ColorAt(image, 16, 16), Red) << "the centre, (x0 + 1, y0 + 1)";
     for (const auto& [x, y] : {std::pair{15, 15}, {16, 15}, {15, 16}, {14, 14}, {16, 14}, {14, 16}})
-        EXPECT_EQ(At(image, x, y), Black) << x << "," << y;
-    EXPECT_EQ(At(image, 13, 13), Black) << "a grid line";
+        EXPECT_EQ(ColorAt(image, x, y), Black) << x << "," << y;
+    EXPECT_EQ(ColorAt(image, 13, 13), Black) << "a grid line";
 }
 
 TEST(GridRendererTest, CellSizeZeroGivesOnePixelWithTheGridAndNothingWithout)
 {
-    EXPECT_EQ(At(Draw(IconWith(15, 15, 12, false), 0, true), 0, 0), Black);
-    EXPECT_EQ(At(Draw(IconWith(15, 15, 12, true), 0, true), 0, 0), Red) << "inside the last cell's marker";
+    EXPECT_EQ(ColorAt(Draw(IconWith(15, 15, 12, false), 0, true), 0, 0), Black);
+    EXPECT_EQ(ColorAt(Draw(IconWith(15, 15, 12, true), 0, true), 0, 0), Red) << "inside the last cell's marker";
     EXPECT_TRUE(Draw(IconWith(0, 0, 2, false), 0, false).isNull());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Colors.h"
 #include "icon/IconRecord.h"
 
 #include <QImage>
@@ -24,15 +25,12 @@ inline void PaintOutlinedSquare(QImage& bitmap, int a, int b, int a2, int b2, TC
 {
     const int left = std::max(a, 0), right = std::min(a2, bitmap.width() - 1);
     const int top = std::max(b, 0), bottom = std::min(b2, bitmap.height() - 1);
-    const uchar fillBytes[3] = {uchar(BlueOf(fill)), uchar(GreenOf(fill)), uchar(RedOf(fill))};
-    const uchar outlineBytes[3] = {uchar(BlueOf(outline)), uchar(GreenOf(outline)), uchar(RedOf(outline))};
+    const ColorTriple fillTriple = ColorToTriple(fill), outlineTriple = ColorToTriple(outline);
     for (int y = top; y <= bottom; ++y) {
         uchar* pixel = bitmap.scanLine(y) + 3 * left;
         const bool edgeRow = y == b || y == b2;
-        for (int x = left; x <= right; ++x, pixel += 3) {
-            const uchar* color = edgeRow || x == a || x == a2 ? outlineBytes : fillBytes;
-            std::copy_n(color, 3, pixel);
-        }
+        for (int x = left; x <= right; ++x, pixel += 3)
+            WriteTriple(pixel, edgeRow || x == a || x == a2 ? outlineTriple : fillTriple);
     }
 }
 

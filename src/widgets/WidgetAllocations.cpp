@@ -1,19 +1,13 @@
-#include "history/UnitRegistrations.h"
+#include "widgets/WidgetAllocations.h"
 
-#include "history/Allocations.h"
+#include "registry/Allocations.h"
 
 namespace {
-UnitAllocationIds ids;
+WidgetAllocationIds ids;
 }
 
-void RegisterUnitAllocations()
+void RegisterWidgetAllocations()
 {
-    ResetAllocations();
-    ids.Stacks = RegisterAllocation(QStringLiteral("Stacks"));
-    ids.IconSingleStack = RegisterAllocation(QStringLiteral("Icon-Single Stack"));
-    ids.ComplexStrings = RegisterAllocation(QStringLiteral("Complex Strings"));
-    ids.TIconList = RegisterAllocation(QStringLiteral("TIconList"));
-    ids.TIconData = RegisterAllocation(QStringLiteral("TIconData"));
     ids.TMoxZoomScrollBase = RegisterAllocation(QStringLiteral("TMoxZoomScrollBase"));
     ids.TMoxZoomScrollBarBase = RegisterAllocation(QStringLiteral("TMoxZoomScrollBarBase"));
     ids.TMoxZoomScrollBarV = RegisterAllocation(QStringLiteral("TMoxZoomScrollBarV"));
@@ -22,7 +16,7 @@ void RegisterUnitAllocations()
     ids.TMoxZoomColorPicker = RegisterAllocation(QStringLiteral("TMoxZoomColorPicker"));
 }
 
-const UnitAllocationIds& AllocationIds()
+const WidgetAllocationIds& WidgetAllocations()
 {
     return ids;
 }

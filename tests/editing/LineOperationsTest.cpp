@@ -1,4 +1,4 @@
-#include "editor/PixelOperations.h"
+#include "editing/PixelOperations.h"
 
 #include "TestPictures.h"
 #include "TestUtilities.h"
@@ -10,15 +10,12 @@ using testpictures::Read;
 
 // The line floods are shown with indices up to 4, so they run on the layouts with at
 // least 16 colours; the line drawings run on all.
-using ManyColourLayouts = ::testing::Types<IconLayout<16, 16>, IconLayout<16, 256>, IconLayout<32, 16>,
-                                           IconLayout<48, 16>, IconLayout<48, 256>, IconLayout<64, 16>,
-                                           IconLayout<64, 256>>;
 
 template <class L>
 class LineFloodTest : public ::testing::Test
 {
 };
-TYPED_TEST_SUITE(LineFloodTest, ManyColourLayouts, testutil::LayoutName);
+TYPED_TEST_SUITE(LineFloodTest, testutil::ManyColourLayouts, testutil::LayoutName);
 
 template <class L>
 class LineDrawTest : public ::testing::Test

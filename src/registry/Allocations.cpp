@@ -1,4 +1,4 @@
-#include "history/Allocations.h"
+#include "registry/Allocations.h"
 
 #include <array>
 #include <utility>

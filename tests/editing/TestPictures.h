@@ -2,7 +2,7 @@
 
 // Pictures for the tests and benchmarks of the editing operations.
 
-#include "editor/PixelState.h"
+#include "editing/PixelState.h"
 #include "icon/IconRecord.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-#include "history/Allocations.h"
-#include "history/UnitRegistrations.h"
+#include "registry/Allocations.h"
 
 #include "TestUtilities.h"
 
@@ -57,30 +56,6 @@ TEST_F(AllocationsTest, CountingMovesARecordOneStepForward)
     EXPECT_EQ(AllocationAt(1).Destroyed, 1);
     EXPECT_EQ(AllocationAt(1).Id, c) << "identifiers do not move with their records";
     EXPECT_EQ(FindAllocation(77), 0);
-}
-
-TEST_F(AllocationsTest, StartUpRegistersTheElevenKindsInOrder)
-{
-    RegisterUnitAllocations();
-    const UnitAllocationIds& ids = AllocationIds();
-    const std::pair<std::uint16_t, const char*> expected[] = {
-        {ids.Stacks, "Stacks"},
-        {ids.IconSingleStack, "Icon-Single Stack"},
-        {ids.ComplexStrings, "Complex Strings"},
-        {ids.TIconList, "TIconList"},
-        {ids.TIconData, "TIconData"},
-        {ids.TMoxZoomScrollBase, "TMoxZoomScrollBase"},
-        {ids.TMoxZoomScrollBarBase, "TMoxZoomScrollBarBase"},
-        {ids.TMoxZoomScrollBarV, "TMoxZoomScrollBarV"},
-        {ids.TMoxZoomScrollBarH, "TMoxZoomScrollBarH"},
-        {ids.TMoxZoomScrollBox, "TMoxZoomScrollBox"},
-        {ids.TMoxZoomColorPicker, "TMoxZoomColorPicker"},
-    };
-    ASSERT_EQ(AllocationCount(), 11);
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(expected[i].first, i + 1) << expected[i].second;
-        EXPECT_EQ(AllocationAt(i + 1).Name, QString::fromLatin1(expected[i].second));
-    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/PixelState.h"
+#include "editing/PixelState.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/PixelState.h"
+#include "editing/PixelState.h"
 
 // The line tools: "H. Line" and "V. Line" paint a whole row or column, "H. Flood" and
 // "V. Flood" paint the run of matching pixels through the seed within its row or column.

@@ -1,4 +1,4 @@
-#include "editor/Panel.h"
+#include "widgets/Panel.h"
 
 #include "widgets/MoxZoomScrollBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Palettes.h"
-#include "editor/PixelOperations.h"
+#include "editing/PixelOperations.h"
 
 #include <algorithm>
 
