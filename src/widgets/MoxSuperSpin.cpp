@@ -17,6 +17,8 @@ namespace {
 
 constexpr int MinimumWidth = 5;
 constexpr int CaptionGap = 4;
+// The caption label is this much wider than its text.
+constexpr int CaptionPadding = 4;
 
 bool IsDigit(QChar c)
 {
@@ -193,10 +195,10 @@ void TMoxSuperSpin::LayoutParts()
     const int height = spinEdit_->height();
 
     captionLabel_->setText(caption_);
-    captionLabel_->resize(captionLabel_->fontMetrics().horizontalAdvance(caption_) + 4, height);
+    captionLabel_->resize(captionLabel_->fontMetrics().horizontalAdvance(caption_) + CaptionPadding, height);
 
-    MakeValueButtons(height);
-    MakeSpinners(height);
+    MakeValueButtons();
+    MakeSpinners();
 
     int x = 0;
     for (const auto& slot : buttons_)
@@ -219,7 +221,7 @@ void TMoxSuperSpin::LayoutParts()
 
 // A slot keeps its part when it gets a number again, so that a button held down or clicked
 // right now survives a layout pass; only the caption, hint and number are renewed.
-void TMoxSuperSpin::MakeValueButtons(int height)
+void TMoxSuperSpin::MakeValueButtons()
 {
     const std::vector<int> numbers = ReadValueList(valuesButtons_);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -235,7 +237,6 @@ void TMoxSuperSpin::MakeValueButtons(int height)
             slot.part->setFocusPolicy(Qt::NoFocus);
             const int index = static_cast<int>(i);
             connect(slot.part, &QToolButton::clicked, this, [this, index] { ValueButtonClick(index); });
-            slot.part->resize(widthButtons_, height);
             slot.part->show();
         }
         slot.number = numbers[i];
@@ -244,7 +245,7 @@ void TMoxSuperSpin::MakeValueButtons(int height)
     }
 }
 
-void TMoxSuperSpin::MakeSpinners(int height)
+void TMoxSuperSpin::MakeSpinners()
 {
     const std::vector<int> steps = ReadValueList(valuesSpinners_);
     for (std::size_t i = 0; i < spinners_.size(); ++i) {
@@ -260,7 +261,6 @@ void TMoxSuperSpin::MakeSpinners(int height)
             const int index = static_cast<int>(i);
             slot.part->OnUpClick = [this, index] { SpinnerClick(index, 1); };
             slot.part->OnDownClick = [this, index] { SpinnerClick(index, -1); };
-            slot.part->SetBounds(0, 0, widthSpinners_, height);
             slot.part->show();
         }
         slot.number = steps[i];

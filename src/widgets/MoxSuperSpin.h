@@ -95,8 +95,8 @@ private:
         int number = 0;
     };
 
-    void MakeValueButtons(int height);
-    void MakeSpinners(int height);
+    void MakeValueButtons();
+    void MakeSpinners();
     void ValueButtonClick(int index);
     void SpinnerClick(int index, int sign);
 
