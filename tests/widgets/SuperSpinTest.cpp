@@ -147,6 +147,8 @@ TEST(SuperSpin, LayoutAtTheZoomsOfThePrintDialog)
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(nearest(10));
         spin.setFont(font);
+        EXPECT_EQ(spin.ValueButton(1)->height(), spin.SpinEdit()->AutoHeight()) << "a new font runs the layout pass";
+        EXPECT_EQ(spin.height(), spin.SpinEdit()->AutoHeight());
         spin.SetWidth_Buttons(nearest(25));
         spin.SetWidth_SpinEdit(nearest(50));
         spin.SetWidth_Spinners(nearest(30));
