@@ -1,9 +1,13 @@
 // A window that shows every control of the widget kit at one zoom, for looking at them
-// under a real X server (screenshots); the message popup opens beside it, not modally.
+// under a real X server (screenshots); the message popup opens in the screen's corner, not modally.
+// "Edit Text..." runs the data-entry dialog as the print dialog does; with "enterdata" it
+// opens at once instead of the popup, with "help" its help opens over it as well.
 // Not a test and not a program of the product.
-//   widget_gallery [ZOOM]
+//   widget_gallery [ZOOM [enterdata|help]]
 
+#include "widgets/MoxEnterDataDialog.h"
 #include "widgets/MoxPopupDialog.h"
+#include "widgets/MoxSuperSpin.h"
 #include "widgets/MoxZoomBitBtn.h"
 #include "widgets/MoxZoomCheckBox.h"
 #include "widgets/MoxZoomColorPicker.h"
@@ -15,12 +19,17 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
     RegisterWidgetAllocations();
     const int zoom = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 100;
+    const QString dialog = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
     const double f = zoom / 100.0;
     const auto s = [f](int v) { return static_cast<int>(v * f); };
 
@@ -83,7 +92,70 @@ int main(int argc, char** argv)
             check->setGeometry(s(230) + checked * s(150), s(115) + type * s(28), s(145), check->height());
             check->setEnabled(!(type == 0 && checked == 1));
         }
+    // The print dialog's spins, scaled as it scales them, and one with more parts that counts
+    // its change events in its caption.
+    const auto nearest = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+    const struct
+    {
+        const char* caption;
+        int min, max, value, step;
+    } spinRows[] = {{"Copies", 1, 1000, 1, 10}, {"Font Size", 6, 144, 12, 4}, {"Skin Style", 1, 9, 1, 5},
+                    {"Page (of 12)", 1, 12, 1, 10}};
+    int spinTop = s(120);
+    const auto addSpin = [&](const QString& caption, const QString& buttons, const QString& spinners) {
+        auto* spin = new TMoxSuperSpin(&window);
+        QFont spinFont(QStringLiteral("Arial"));
+        spinFont.setPointSize(nearest(10));
+        spin->setFont(spinFont);
+        spin->SetValues_Buttons(buttons);
+        spin->SetValues_Spinners(spinners);
+        spin->SetCaption(caption);
+        spin->SetWidth_Buttons(nearest(25));
+        spin->SetWidth_SpinEdit(nearest(50));
+        spin->SetWidth_Spinners(nearest(30));
+        spin->move(s(540), spinTop);
+        spinTop += spin->height() + s(10);
+        return spin;
+    };
+    for (const auto& row : spinRows) {
+        TMoxSuperSpin* spin = addSpin(QString::fromLatin1(row.caption), QString::number(row.value), QString::number(row.step));
+        spin->SetMinValue(row.min);
+        spin->SetMaxValue(row.max);
+        spin->SetValue(row.value);
+        spin->setToolTip(QStringLiteral("Select ") + QString::fromLatin1(row.caption));
+    }
+    TMoxSuperSpin* counting = addSpin(QStringLiteral("Changes: 0"), QStringLiteral("1, 5, 50"), QStringLiteral("1 100"));
+    counting->SetMinValue(-500);
+    counting->SetMaxValue(500);
+    int changes = 0;
+    counting->OnChange = [counting, &changes] { counting->SetCaption(QStringLiteral("Changes: %1").arg(++changes)); };
+
+    auto* edited = new QLabel(QStringLiteral("Upper center text"), &window);
+    auto* editText = new TMoxZoomBitBtn(&window);
+    editText->SetResource(BMP_Arrow_U);
+    editText->SetBaseFontSize(10);
+    editText->SetZoom(zoom);
+    editText->setText(QStringLiteral("Edit Text..."));
+    editText->setGeometry(s(540), spinTop + s(10), s(140), s(28));
+    edited->setGeometry(s(540), spinTop + s(42), s(300), s(24));
+    const auto editUpperCenterText = [&window, edited, editText, dialog] {
+        TMoxEnterDataDialog entry;
+        entry.SetText(edited->text());
+        entry.SetZoom(editText->Zoom());
+        entry.SetButtonMask(3);
+        entry.SetCaption(QStringLiteral("Edit Upper Center Text"));
+        if (dialog == QLatin1String("help"))
+            QTimer::singleShot(200, &entry.Form(), [&entry] { entry.Form().ShowHelp(); });
+        if (entry.Execute())
+            edited->setText(entry.GetText());
+        window.activateWindow();
+    };
+    QObject::connect(editText, &QPushButton::clicked, &window, editUpperCenterText);
     window.show();
+    if (!dialog.isEmpty()) {
+        QTimer::singleShot(0, &window, editUpperCenterText);
+        return application.exec();
+    }
 
     TMoxPopupDialog popup;
     TForm_Popup& form = popup.Form();
@@ -95,7 +167,9 @@ int main(int argc, char** argv)
     form.setWindowTitle(QStringLiteral("Show Message"));
     form.LayOutButtons();
     form.resize(s(460), s(240));
-    form.move(s(870), s(10));
     form.show();
+    // Showing centres it; the corner keeps it off the controls.
+    const QRect screen = form.screen()->geometry();
+    form.move(screen.right() + 1 - form.width(), screen.bottom() + 1 - form.height());
     return application.exec();
 }
