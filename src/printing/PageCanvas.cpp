@@ -1,6 +1,7 @@
 #include "printing/PageCanvas.h"
 
 #include "common/Numbers.h"
+#include "printing/PageUnits.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -55,4 +56,44 @@ void TextOut(QPainter& canvas, int x, int y, const QString& text)
     canvas.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
                     canvas.brush().color());
     canvas.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+TCharacterPrinter::TCharacterPrinter(QPainter& canvas)
+    : canvas_(canvas)
+    , metrics_(canvas.fontMetrics())
+    , height_(metrics_.ascent() + metrics_.descent())
+    , face_(QRawFont::fromFont(canvas.font()))
+{
+}
+
+TCharacterPrinter::~TCharacterPrinter() = default;
+
+void TCharacterPrinter::TextOutAtPitch(int x0, int y, double pitch, const QString& text)
+{
+    const QColor background = canvas_.brush().color();
+    const QList<uint> characters = text.toUcs4();
+    for (qsizetype k = 0; k < characters.size(); ++k) {
+        const char32_t c = characters[k];
+        auto laid = laid_.find(c);
+        if (laid == laid_.end()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            // A prepared text sets its first line by the tallest face in it; a character from
+            // another face than the font's own is drawn as TextOut draws it.
+            std::optional<QStaticText> prepared;
+            if (face_.supportsCharacter(c)) {
+                prepared.emplace(one);
+                prepared->setTextFormat(Qt::PlainText);
+                prepared->prepare(QTransform(), canvas_.font());
+            }
+            laid = laid_.emplace(c, Character{one, std::move(prepared), metrics_.horizontalAdvance(one)}).first;
+        }
+        const Character& character = laid->second;
+        const int x = x0 + NearestInt(double(k) * pitch);
+        if (!character.Prepared) {
+            TextOut(canvas_, x, y, character.Text);
+            continue;
+        }
+        canvas_.fillRect(QRect(x, y, character.Width, height_), background);
+        canvas_.drawStaticText(QPoint(x, y), *character.Prepared);
+    }
 }

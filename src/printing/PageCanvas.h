@@ -3,7 +3,13 @@
 #include "platform/Color.h"
 #include "platform/Fonts.h"
 
+#include <QFontMetrics>
+#include <QRawFont>
+#include <QStaticText>
 #include <QString>
+
+#include <optional>
+#include <unordered_map>
 
 class QImage;
 class QPainter;
@@ -37,3 +43,32 @@ int TextWidth(const QPainter& canvas, const QString& text);
 // The text with its top-left corner at (x, y), over a background of the brush colour as wide
 // as the text and as high as the font (ascent and descent).
 void TextOut(QPainter& canvas, int x, int y, const QString& text);
+
+// Draws texts one character at a time at a fixed pitch in the canvas font as it is when this
+// is made, over the current brush colour. Each character is laid out once, which makes a
+// preview page of 60 full lines several times faster than drawing each character afresh.
+class TCharacterPrinter
+{
+public:
+    explicit TCharacterPrinter(QPainter& canvas);
+    ~TCharacterPrinter();
+    TCharacterPrinter(const TCharacterPrinter&) = delete;
+    TCharacterPrinter& operator=(const TCharacterPrinter&) = delete;
+
+    // Character k (from 0) of the text with its top-left corner at (x0 + nearest(k * pitch), y):
+    // exactly what TextOut of each character in turn draws, each over its own background.
+    void TextOutAtPitch(int x0, int y, double pitch, const QString& text);
+
+private:
+    struct Character
+    {
+        QString Text;
+        std::optional<QStaticText> Prepared; // none for a character of another face
+        int Width;
+    };
+    QPainter& canvas_;
+    QFontMetrics metrics_;
+    int height_;
+    QRawFont face_; // the font's own face, without the faces that stand in for it
+    std::unordered_map<char32_t, Character> laid_;
+};

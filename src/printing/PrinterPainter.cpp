@@ -269,6 +269,7 @@ void TPrinterPainter::PaintTextPage(QPainter* canvas, const QStringList& lines, 
     const int box = ScaleX(double(textRect_.Right) - textRect_.Left + 1);
     const int lead = PointsToDeviceY(2.0);
     const double pitch = double(box) / charsPerLine_;
+    TCharacterPrinter characters(*canvas);
     if (first >= 1 && last >= first) {
         for (int i = first; i <= last; ++i) {
             const int y = ScaleY(double(i - first) * lineHeight_ + textRect_.Top + lead);
@@ -277,11 +278,7 @@ void TPrinterPainter::PaintTextPage(QPainter* canvas, const QStringList& lines, 
                 TextOut(*canvas, x0, y, s);
                 continue;
             }
-            const QList<uint> shown = s.toUcs4();
-            for (qsizetype k = 0; k < shown.size(); ++k) {
-                const char32_t c = shown[k];
-                TextOut(*canvas, x0 + NearestInt(double(k) * pitch), y, QString::fromUcs4(&c, 1));
-            }
+            characters.TextOutAtPitch(x0, y, pitch, s);
         }
     }
     PaintBorders(canvas);
