@@ -8,6 +8,9 @@
 //       a text of PAGES full pages (line i of page p is 8p "#"), with line numbers, TITLE in
 //       the upper centre, the date at the lower left and "Page &P of &#" at the lower right,
 //       COPIES times, collated when COLLATE is 1; pages FIRST to LAST (default all)
+//   printing_sample preview PRINTER OUT.png SKIN
+//       page 1 of a two-page text with tabs, line numbers and all six page texts, previewed
+//       into a box of 400 x 520 as the print dialog shows it, written to OUT.png to look at
 
 #include "platform/Printer.h"
 #include "printing/PrinterPainter.h"
@@ -33,7 +36,7 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() < 2)
-        return Fail(QStringLiteral("usage: printing_sample caps|text PRINTER ..."));
+        return Fail(QStringLiteral("usage: printing_sample caps|text|preview PRINTER ..."));
     try {
         TPrinterDevice& printer = ApplicationPrinter();
         const qsizetype index = printer.printerNames().indexOf(args[1]);
@@ -45,6 +48,18 @@ int main(int argc, char* argv[])
             std::printf("%d %d %d %d %d %d\n", caps.PhysicalWidth, caps.PhysicalHeight, caps.PhysicalOffsetX,
                         caps.PhysicalOffsetY, caps.LogPixelsX, caps.LogPixelsY);
             return 0;
+        }
+        if (args[0] == QStringLiteral("preview") && args.size() == 4) {
+            TPrinterPainter painter;
+            painter.SetSkin(args[3].toInt(), 12);
+            QStringList lines;
+            for (int i = 0; i < 2 * painter.LinesPerPage(); ++i)
+                lines << QStringLiteral("Line\t%1 of the text, with a tab and words to fill it out").arg(i + 1);
+            const TPageTexts texts = {QStringLiteral("Left"), QStringLiteral("The title"), QStringLiteral("Right"),
+                                      QStringLiteral("&D"), QStringLiteral("&T"), QStringLiteral("Page &P of &#")};
+            QImage preview;
+            painter.PreviewTextPage(preview, 400, 520, lines, texts, QDateTime::currentDateTime(), true, 1);
+            return preview.save(args[2]) ? 0 : Fail(QStringLiteral("cannot write ") + args[2]);
         }
         if (args[0] != QStringLiteral("text") || (args.size() != 7 && args.size() != 9))
             return Fail(QStringLiteral("usage: printing_sample text PRINTER TITLE PAGES COPIES COLLATE SKIN [FIRST LAST]"));
