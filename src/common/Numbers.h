@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -12,6 +13,21 @@
 // is 10 for x below 10 and 5 otherwise.
 
 inline void SwapInts(int& a, int& b) { std::swap(a, b); }
+
+// To the nearest integer with halves to even (37.5 -> 38, 32.5 -> 32, -100.5 -> -100): the
+// rounding of every zoomed size and of the page measures. Written out rather than left to
+// the floating-point environment's rounding mode.
+inline int RoundHalfEven(double x)
+{
+    const double lower = std::floor(x);
+    const double fraction = x - lower;
+    double result = lower;
+    if (fraction > 0.5)
+        result = lower + 1.0;
+    else if (fraction == 0.5)
+        result = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    return static_cast<int>(result);
+}
 
 constexpr int ClampTo(int lo, int hi, int x)
 {

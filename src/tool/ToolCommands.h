@@ -11,6 +11,7 @@
 #include "icon/IconStatus.h"
 #include "tool/EditScript.h"
 #include "tool/ExportArguments.h"
+#include "tool/PrintCommands.h"
 #include "tool/ToolIo.h"
 
 #include <QStringList>
@@ -147,5 +148,7 @@ std::optional<int> RunToolCommand(const QString& command, const QStringList& arg
         return RunEdit<L>(args);
     if (command == QStringLiteral("export"))
         return RunExport<L>(args);
+    if (command == QStringLiteral("print"))
+        return RunPrint<L>(args);
     return std::nullopt;
 }

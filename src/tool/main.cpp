@@ -2,6 +2,7 @@
 
 #include "icon/Variants.h"
 #include "platform/FileSystemError.h"
+#include "tool/PrintCommands.h"
 #include "tool/ToolCommands.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ commands:
 
 int UsageError()
 {
-    WriteText(stderr, QString::fromUtf8(Usage));
+    WriteText(stderr, QString::fromUtf8(Usage) + QString::fromUtf8(PrintCommandsUsage));
     return ToolExit::Usage;
 }
 
@@ -45,8 +46,12 @@ int UsageError()
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeToolApplication(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (!args.isEmpty() && args[0] == QStringLiteral("layout")) {
+        const std::optional<int> status = RunLayout(args.mid(1));
+        return status ? *status : UsageError();
+    }
     if (args.size() < 3 || args[0] != QStringLiteral("--variant"))
         return UsageError();
     const QString variant = args[1];

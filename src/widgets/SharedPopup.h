@@ -4,7 +4,7 @@
 
 // The one message window every message of the program goes to. The program's start-up
 // makes it with CreateSharedPopup() once the TApplication exists (after
-// RegisterUnitAllocations() and before the main window is made); the application owns it
+// RegisterStartupAllocations() and before the main window is made); the application owns it
 // and frees it when it goes. Every function below does nothing while it does not exist.
 
 void CreateSharedPopup();

@@ -73,7 +73,8 @@ void Type(TForm_EnterData& form, const char* text)
         QTest::keyClick(form.windowHandle(), *text);
 }
 
-int RoundHalfEven(double x)
+// An independent reading of the zoom rounding: the current rounding mode, which is to even.
+int NearestEven(double x)
 {
     return static_cast<int>(std::nearbyint(x));
 }
@@ -178,11 +179,11 @@ TEST(EnterData, TheZoomScalesTheWindowAndItsParts)
         entry.SetZoom(zoom);
         TForm_EnterData& form = entry.Form();
         const double f = zoom / 100.0;
-        const int b = RoundHalfEven(f * 25);
+        const int b = NearestEven(f * 25);
         EXPECT_EQ(entry.Zoom(), zoom);
         EXPECT_EQ(form.EffectiveZoom(), zoom);
-        EXPECT_EQ(form.Edit_Data()->font().pointSize(), RoundHalfEven(f * 14));
-        EXPECT_EQ(form.Panel_Prompt()->font().pointSize(), RoundHalfEven(f * 10));
+        EXPECT_EQ(form.Edit_Data()->font().pointSize(), NearestEven(f * 14));
+        EXPECT_EQ(form.Panel_Prompt()->font().pointSize(), NearestEven(f * 10));
         EXPECT_EQ(form.Panel_Prompt()->height(), b + 4);
         EXPECT_EQ(form.Panel_Buttons()->height(), b + 4);
         const int editHeight = form.Edit_Data()->sizeHint().height();
