@@ -7,7 +7,7 @@
 //   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWRIGHT_BENCHMARKS=ON
 //   cmake --build build -j2 --target printing_bench && build/bench/printing_bench
 
-#include "editor/GridRenderer.h"
+#include "editing/GridRenderer.h"
 #include "printing/PrinterPainter.h"
 
 #include "FakePrinter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/GridRenderer.h"
+#include "editing/GridRenderer.h"
 #include "icon/IconFile.h"
 #include "tool/ToolIo.h"
 
