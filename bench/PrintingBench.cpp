@@ -11,7 +11,7 @@
 #include "printing/PrinterPainter.h"
 
 #include "FakePrinter.h"
-#include "editor/TestPictures.h"
+#include "editing/TestPictures.h"
 
 #include <QGuiApplication>
 
