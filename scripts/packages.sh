@@ -4,8 +4,8 @@
 GLYPHWRIGHT_PACKAGES=(
   # build (the X11 window manager hints are written through xcb; the editor's tests read window
   # captions as the platform formats them, from Qt's private platform header)
-  g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libxcb1-dev libgl-dev libgtest-dev
-  libgmock-dev libbenchmark-dev
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libxcb1-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   # fonts metric-compatible with the faces the windows name
   fonts-liberation2 fonts-dejavu-core
   # decoders we did not write, to check the files we write
