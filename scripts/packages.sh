@@ -2,16 +2,19 @@
 # installed already. Sourced by run.sh and test.sh; needs root on a Debian 12 machine.
 
 GLYPHWRIGHT_PACKAGES=(
-  # build
-  g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # build (the X11 window manager hints are written through xcb; the editor's tests read window
+  # captions as the platform formats them, from Qt's private platform header)
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libxcb1-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   # fonts metric-compatible with the faces the windows name
   fonts-liberation2 fonts-dejavu-core
   # decoders we did not write, to check the files we write
   python3 python3-pil giflib-tools libgif-dev icoutils imagemagick poppler-utils
   # real printing in tests
   cups printer-driver-cups-pdf
-  # screenshots under a private X server
-  xvfb x11-utils
+  # screenshots under a private X server, with a window manager to look at captions and
+  # borders, and a way to drive the programs there as a person would
+  xvfb x11-utils openbox xdotool
 )
 
 install_missing_packages() {

@@ -1,6 +1,7 @@
 #include "editor/AboutBox.h"
 
 #include "editor/AboutPictures.h"
+#include "platform/DialogBorder.h"
 #include "widgets/ImageControl.h"
 
 #include <QClipboard>
@@ -39,8 +40,10 @@ QFont BoldPixels(const QString& family, int pixels)
 } // namespace
 
 TForm_About::TForm_About(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
+    // A dialog border with no icons: the caption alone, no close box, no minimise or maximise.
+    SetDialogBorder(*this, {});
     setWindowTitle(QStringLiteral("About Orvel's Monoglyph Editor"));
     QFont formFont(QStringLiteral("MS Sans Serif"));
     formFont.setPixelSize(11);

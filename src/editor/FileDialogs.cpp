@@ -19,6 +19,9 @@ std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, c
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setWindowTitle(title);
+    // The descriptions name their patterns already ("Icon (*.ico)"); the dialog shows them
+    // without the pattern part it reads, so no pattern appears twice.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(NameFilters(filter));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open dialog takes only a file that exists; a save dialog asks before it overwrites.

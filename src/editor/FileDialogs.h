@@ -5,7 +5,9 @@
 
 #include <memory>
 
-// The name filters of a file dialog from the form "description|pattern|description|pattern".
+// The name filters of a file dialog from the form "description|pattern|description|pattern":
+// each is "description (pattern)", the form from which the dialog takes the pattern. The
+// dialogs hide that pattern part again, so the type list shows each description as written.
 QStringList NameFilters(const QString& descriptionPatternPairs);
 
 // The editor's three file dialogs. Each is made on its first use (a file dialog is costly to

@@ -3,6 +3,7 @@
 #include "common/Colors.h"
 #include "common/Numbers.h"
 #include "common/Texts.h"
+#include "editing/CellLine.h"
 #include "editing/GridRenderer.h"
 #include "editor/AboutBox.h"
 #include "icon/IconBitmap.h"
@@ -70,7 +71,6 @@ TForm_Main_Monoglyph::TForm_Main_Monoglyph()
     setWindowTitle(QStringLiteral("Orvel's Program to Edit ") + ProgramLayoutText());
     setWindowIcon(QIcon(QStringLiteral(":/editor/glyphwright-64.png")));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
-    setMinimumSize(320, 128);
     resize(613, 428);
     QPalette face = palette();
     face.setColor(QPalette::Window, ToQColor(SystemColor::ButtonFace));
@@ -81,6 +81,9 @@ TForm_Main_Monoglyph::TForm_Main_Monoglyph()
     BuildToolButtons();
     BuildMenu();
     BuildStatusBar();
+    // At least 320 x 128, and wide enough for the status panels side by side: they keep their
+    // widths, and a narrower window would draw them over one another.
+    setMinimumSize(MaxOf(320, statusBar()->minimumSizeHint().width()), 128);
 
     commands_ = std::make_unique<TEditorCommands>(*this, document_);
 
@@ -481,6 +484,8 @@ void TForm_Main_Monoglyph::Image_MainMouseDown(Qt::MouseButton button, int x, in
     document_.SaveBeforeChange();
     if (document_.Tool == DrawingTool::Draw) {
         drawing_ = true;
+        const QPoint cell = CellAt(x, y);
+        strokeCell_ = {cell.y(), cell.x()};
         Image_MainMouseMove(x, y);
         return;
     }
@@ -493,10 +498,21 @@ void TForm_Main_Monoglyph::Image_MainMouseMove(int x, int y)
 {
     const QPoint cell = CellAt(x, y);
     ShowPointerStatus(cell.y(), cell.x());
-    if (!drawing_)
+    if (!drawing_ || cellSize_ <= 0)
         return;
-    if (DrawPixel(document_.Icon, cell.y(), cell.x(), SelectedIndex(), document_.Transparent)) {
-        DrawCell(cell.y(), cell.x());
+    // The pointer reports positions, not its path, and a fast stroke moves several cells
+    // between two reports. The pen writes the line of cells from the stroke's last position
+    // to this one, each cell as a pen write of its own, so the stroke has no gaps.
+    const PixelAt here{cell.y(), cell.x()};
+    bool wrote = false;
+    ForEachCellOnLine(strokeCell_, here, [&](int row, int column) {
+        if (DrawPixel(document_.Icon, row, column, SelectedIndex(), document_.Transparent)) {
+            DrawCell(row, column);
+            wrote = true;
+        }
+    });
+    strokeCell_ = here;
+    if (wrote) {
         document_.Modified = true;
         ShowDocumentState();
     }

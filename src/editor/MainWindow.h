@@ -95,6 +95,8 @@ private:
     bool showGrid_ = true;
     // A pen stroke is in progress: from a left press with the "Draw" tool to its release.
     bool drawing_ = false;
+    // The cell (row, column) of the stroke's last pointer position; the next is joined to it.
+    PixelAt strokeCell_{};
 
     TPanel* central_ = nullptr;
     TPanel* Panel_Image = nullptr;

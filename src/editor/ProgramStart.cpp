@@ -21,8 +21,9 @@ void RegisterStartupAllocations()
 
 void InitialiseApplication(TApplication& application)
 {
+    // The application's title is its name. It gets no display name of its own: the window
+    // system would append a display name to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Orvel's Monoglyph Editor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvel's Monoglyph Editor"));
     InstallHintWindow(application);
     CreateSharedPopup();
 }

@@ -8,6 +8,7 @@
 
 #include "common/Numbers.h"
 #include "common/Placement.h"
+#include "platform/DialogBorder.h"
 #include "platform/ModalSeam.h"
 #include "platform/Screens.h"
 
@@ -88,12 +89,14 @@ QString EnterDataHelpText()
 }
 
 TForm_EnterData::TForm_EnterData(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , InsertProc([](const QString&) {})
     , prompt_(new QLabel(this))
     , buttonPanel_(new QFrame(this))
     , edit_(new QLineEdit(this))
 {
+    // A dialog border with only the system menu: a close box, no minimise or maximise button.
+    SetDialogBorder(*this, BorderIcon::SystemMenu);
     setWindowTitle(QStringLiteral("Enter Data"));
     setWindowState(Qt::WindowNoState);
     resize(500, 250);

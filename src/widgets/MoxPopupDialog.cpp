@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "common/Placement.h"
+#include "platform/DialogBorder.h"
 #include "platform/ModalSeam.h"
 #include "platform/Printer.h"
 #include "platform/Screens.h"
@@ -37,12 +38,12 @@ constexpr ButtonRow ButtonRows[3] = {{"OK", BMP_Check}, {"Copy", BMP_Edit_Copy},
 } // namespace
 
 TForm_Popup::TForm_Popup(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , header_(new QFrame(this))
     , status_(new QStatusBar(this))
     , text_(new QPlainTextEdit(this))
 {
+    SetDialogBorder(*this, BorderIcon::SystemMenu | BorderIcon::Maximize);
     setWindowState(Qt::WindowNoState);
     resize(400, 300);
     setMinimumSize(320, 200);
@@ -122,9 +123,17 @@ void TForm_Popup::ShowText(const QString& text, bool showPrint, const QString& t
 
     LayOutButtons();
 
+    const QSize normalSize = size();
     RunModal(*this);
-    // The user may have maximised the window; the next message starts from normal.
+    // The next message opens in the normal state, centred, at the size the user left it, or
+    // at the size it had before the user maximised it. That size is set here: a window
+    // manager gives a maximised window its size back only while the window is shown, and
+    // this one is hidden by now; it grew the frame before it reported the new state, so
+    // the platform's own record of the normal size is the maximised one.
+    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     setWindowState(Qt::WindowNoState);
+    if (maximised)
+        resize(normalSize);
 }
 
 void TForm_Popup::LayOutButtons()

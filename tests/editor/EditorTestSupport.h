@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <qpa/qplatformwindow.h>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,17 @@ private:
     std::deque<editortest::Answer> answers_;
     std::vector<ShownPopup> popups_;
     ScopedModalHandler handler_;
+};
+
+// The caption the window system shows for a window: the X11 platform formats the title
+// with this function, which appends the application's display name when one is set.
+class ShownCaption : QPlatformWindow
+{
+public:
+    static QString Of(const QWidget& window)
+    {
+        return formatWindowTitle(window.windowTitle(), QString::fromUtf8(" \u2014 "));
+    }
 };
 
 // "Save Current Icon?" answered with the button.

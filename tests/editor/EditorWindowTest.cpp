@@ -9,9 +9,13 @@
 #include "editing/NewDocument.h"
 #include "editing/PixelOperations.h"
 #include "editor/MainWindow.h"
+#include "editor/ProgramStart.h"
 #include "icon/IconBitmap.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
+#include "platform/Application.h"
+#include "platform/DialogBorder.h"
+#include "widgets/MoxEnterDataDialog.h"
 #include "widgets/ImageControl.h"
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/Panel.h"
@@ -20,12 +24,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QStatusBar>
 #include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -58,11 +68,11 @@ class EditorWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!PopupAvailable())
-            CreateSharedPopup(); // as at program start
+        // The application as the program start leaves it: its name, hints, the shared popup.
+        InitialiseApplication(*static_cast<TApplication*>(QCoreApplication::instance()));
         window = std::make_unique<TForm_Main_Monoglyph>();
         window->show();
-        SetClientSize(630, 600);
+        SetClientSize(830, 600); // the window is at least as wide as its status panels
     }
 
     void TearDown() override
@@ -150,9 +160,10 @@ TEST_F(EditorWindowTest, StartsFreshWithTheLayoutsCaptionAndDefaults)
 
 TEST_F(EditorWindowTest, CellAndGridSizesFollowTheImagePanel)
 {
-    // The client is 630 x 600: the image panel takes 630 - 200 = 430 of it, 600 high.
-    EXPECT_EQ(Part<TPanel>("Panel_Image")->size(), QSize(430, 600));
-    const int cell = (430 - 5) / L::IconSize;
+    // The client is 830 x 600: the image panel is as wide as it is high, 600, which leaves
+    // more than 200 for the controls.
+    EXPECT_EQ(Part<TPanel>("Panel_Image")->size(), QSize(600, 600));
+    const int cell = (600 - 5) / L::IconSize;
     EXPECT_EQ(window->CellSize(), cell);
     EXPECT_EQ(window->GridSize(), cell * L::IconSize + 1);
     EXPECT_EQ(Panel(0), QStringLiteral("Grid: %1×%1").arg(cell * L::IconSize + 1));
@@ -164,9 +175,9 @@ TEST_F(EditorWindowTest, CellAndGridSizesFollowTheImagePanel)
     Action("ShowGrid1")->trigger();
 
     // A client narrower than it is high squeezes the panel to width - 200.
-    SetClientSize(400, 600);
-    EXPECT_EQ(Part<TPanel>("Panel_Image")->width(), 200);
-    EXPECT_EQ(window->CellSize(), (200 - 5) / L::IconSize);
+    SetClientSize(830, 900);
+    EXPECT_EQ(Part<TPanel>("Panel_Image")->size(), QSize(630, 900));
+    EXPECT_EQ(window->CellSize(), (630 - 5) / L::IconSize);
 }
 
 TEST_F(EditorWindowTest, TinyPanelHasNoCellsAndPressesChangeNothing)
@@ -612,6 +623,316 @@ TEST_F(EditorWindowTest, ClosingAsksOnlyWithUnsavedChanges)
         script.Then(SaveQuestion(QMessageBox::No));
         EXPECT_TRUE(window->close());
     }
+}
+
+// ---- captions, dialogs, status panels and strokes as a user meets them ---------------------
+
+// Opens one of the program's windows as a user does; every dialog it opens is answered by
+// the test that runs it.
+class EditorWindowsTest : public EditorWindowTest
+{
+public:
+    void Trigger(const char* action) { Action(action)->trigger(); }
+    void MakeUnsavedChange() { MakeAChange(); }
+};
+
+using Opener = void (*)(EditorWindowsTest&);
+
+const Opener OpenNothing = [](EditorWindowsTest&) {};
+const Opener OpenWithUnsavedChange = [](EditorWindowsTest& t) {
+    t.MakeUnsavedChange();
+    t.Trigger("Open1");
+};
+const Opener Open = [](EditorWindowsTest& t) { t.Trigger("Open1"); };
+const Opener SaveAs = [](EditorWindowsTest& t) { t.Trigger("SaveAsIcon1"); };
+const Opener Export = [](EditorWindowsTest& t) { t.Trigger("SaveActualSizeImageasBMPGIF1"); };
+const Opener IconStatus = [](EditorWindowsTest& t) { t.Trigger("ShowStatusofCurrentIcon1"); };
+const Opener About = [](EditorWindowsTest& t) { t.Trigger("About1"); };
+// The data-entry dialog, as the print dialog runs it.
+const Opener EnterData = [](EditorWindowsTest&) { TMoxEnterDataDialog().Execute(); };
+
+// Answers whatever opens: a question with No, a message box with OK, a file dialog with the
+// chosen file or Cancel, any other dialog by closing it. Records each dialog as it was shown.
+class AnswerEverything
+{
+public:
+    explicit AnswerEverything(QString chosen = QString())
+        : handler_([this, chosen](QDialog& dialog) {
+            captions.push_back(editortest::ShownCaption::Of(dialog));
+            flags.push_back(dialog.windowFlags());
+            fixedSize.push_back(dialog.minimumSize() == dialog.maximumSize());
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                return static_cast<int>(box->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok);
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                if (chosen.isEmpty())
+                    return static_cast<int>(QDialog::Rejected);
+                files->selectFile(chosen);
+                return static_cast<int>(QDialog::Accepted);
+            }
+            return static_cast<int>(QDialog::Rejected);
+        })
+    {
+    }
+
+    std::vector<QString> captions;
+    std::vector<Qt::WindowFlags> flags;
+    std::vector<bool> fixedSize;
+
+private:
+    ScopedModalHandler handler_;
+};
+
+struct CaptionCase
+{
+    const char* name;
+    Opener open;
+    // A folder of this name is made and chosen in the file dialog; none cancels it.
+    const char* chosenFolder;
+    // Every caption shown, main window first; "%1" stands for the program's layout.
+    std::vector<const char*> captions;
+
+    friend void PrintTo(const CaptionCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const CaptionCase CaptionCases[] = {
+    {"MainWindow", OpenNothing, nullptr, {}},
+    {"SaveQuestionThenOpenDialog", OpenWithUnsavedChange, nullptr, {"Confirm", "Load in an Icon"}},
+    {"SaveDialog", SaveAs, nullptr, {"Save to Icon File"}},
+    {"ExportDialog", Export, nullptr, {"Save Image as .BMP / .GIF"}},
+    {"MessagePopup", IconStatus, nullptr, {"Show Message"}},
+    {"AboutBox", About, nullptr, {"About Orvel's Monoglyph Editor"}},
+    {"ErrorReport", Open, "folder.ico", {"Load in an Icon", "Orvel's Monoglyph Editor"}},
+    {"DataEntryDialog", EnterData, nullptr, {"Enter Data"}},
+};
+
+class WindowCaptions : public EditorWindowsTest, public ::testing::WithParamInterface<CaptionCase>
+{
+};
+
+TEST_P(WindowCaptions, AreExactlyTheirOwnTexts)
+{
+    QString chosen;
+    if (GetParam().chosenFolder) {
+        chosen = dir.file(QString::fromLatin1(GetParam().chosenFolder));
+        ASSERT_TRUE(QDir().mkdir(chosen));
+    }
+    std::vector<QString> shown{editortest::ShownCaption::Of(*window)};
+    {
+        AnswerEverything answers(chosen);
+        GetParam().open(*this);
+        shown.insert(shown.end(), answers.captions.begin(), answers.captions.end());
+    }
+    std::vector<QString> expected{QStringLiteral("Orvel's Program to Edit ") + ProgramLayoutText()};
+    for (const char* caption : GetParam().captions)
+        expected.push_back(QString::fromUtf8(caption));
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWindow, WindowCaptions, ::testing::ValuesIn(CaptionCases),
+                         [](const ::testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
+
+// The border each dialog has: which icons, and whether it can be resized.
+struct BorderCase
+{
+    const char* name;
+    Opener open;
+    BorderIcons icons;
+    bool fixedSize;
+
+    friend void PrintTo(const BorderCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const BorderCase BorderCases[] = {
+    {"AboutBoxHasNone", About, {}, true},
+    {"MessagePopupHasSystemMenuAndMaximise", IconStatus, BorderIcon::SystemMenu | BorderIcon::Maximize, false},
+    {"DataEntryDialogHasOnlySystemMenu", EnterData, BorderIcon::SystemMenu, true},
+};
+
+class DialogBorders : public EditorWindowsTest, public ::testing::WithParamInterface<BorderCase>
+{
+};
+
+TEST_P(DialogBorders, OfferOnlyTheirIcons)
+{
+    AnswerEverything answers;
+    GetParam().open(*this);
+    ASSERT_EQ(answers.flags.size(), 1u);
+    EXPECT_EQ(answers.flags[0], DialogBorderFlags(GetParam().icons));
+    EXPECT_EQ(answers.fixedSize[0], GetParam().fixedSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWindow, DialogBorders, ::testing::ValuesIn(BorderCases),
+                         [](const ::testing::TestParamInfo<BorderCase>& info) { return info.param.name; });
+
+// Each type of the file dialogs shows its description once, as written, and lists the files
+// of its pattern.
+struct FilterCase
+{
+    const char* name;
+    Opener open;
+    std::vector<const char*> types;
+    std::vector<const char*> patterns;
+
+    friend void PrintTo(const FilterCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const FilterCase FilterCases[] = {
+    {"OpenDialog", Open, {"Icon (*.ico)"}, {"*.ico"}},
+    {"SaveDialog", SaveAs, {"Icon (*.ico)"}, {"*.ico"}},
+    {"ExportDialog", Export, {"BItmaps (*.bmp)", "CompuServe GIF (.gif)"}, {"*.bmp", "*.gif"}},
+};
+
+class FileTypes : public EditorWindowsTest, public ::testing::WithParamInterface<FilterCase>
+{
+};
+
+TEST_P(FileTypes, ShowEachDescriptionOnce)
+{
+    QStringList shown, listed;
+    const ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        EXPECT_NE(types, nullptr);
+        EXPECT_NE(files, nullptr);
+        for (int i = 0; types && files && i < types->count(); ++i) {
+            shown << types->itemText(i);
+            types->setCurrentIndex(i); // as the user picks the type
+            emit types->activated(i);
+            listed << files->nameFilters();
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    GetParam().open(*this);
+    QStringList types, patterns;
+    for (const char* type : GetParam().types)
+        types << QString::fromUtf8(type);
+    for (const char* pattern : GetParam().patterns)
+        patterns << QString::fromUtf8(pattern);
+    EXPECT_EQ(shown, types);
+    EXPECT_EQ(listed, patterns);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWindow, FileTypes, ::testing::ValuesIn(FilterCases),
+                         [](const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+
+TEST_F(EditorWindowsTest, AtTheMinimumSizeTheStatusPanelsStandApart)
+{
+    window->resize(1, 1); // held at the minimum size
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->size(), window->minimumSize());
+    EXPECT_GE(window->minimumWidth(), 320);
+    EXPECT_EQ(window->minimumHeight(), 128);
+    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 8);
+    const int widths[] = {120, 100, 65, 65, 175, 100, 100};
+    QList<QLabel*> byPosition = panels;
+    std::sort(byPosition.begin(), byPosition.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const QRect panel = byPosition[i]->geometry();
+        if (i < 7)
+            EXPECT_EQ(panel.width(), widths[i]);
+        else
+            EXPECT_GE(panel.width(), 50);
+        if (i > 0)
+            EXPECT_GT(panel.left(), byPosition[i - 1]->geometry().right()) << "no panel is drawn over the one before";
+        EXPECT_LE(panel.right(), window->statusBar()->width() - 1);
+    }
+    EXPECT_EQ(byPosition[0]->text(), Panel(0));
+}
+
+// A stroke of the pen as the pointer reports it: the press, then moves of any length, then
+// the release, in cells of the enlarged image. The cells the stroke writes are those of a
+// stroke drawn cell by cell along the same path: lines from one reported cell to the next.
+struct StrokeCase
+{
+    const char* name;
+    // Cells (row, column) in units of the icon's last row and column, IconSize - 1, so that
+    // each case spans every layout's picture; -1 and 2 lie outside it.
+    std::vector<std::pair<double, double>> path;
+
+    friend void PrintTo(const StrokeCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const StrokeCase StrokeCases[] = {
+    {"AcrossARow", {{0.5, 0}, {0.5, 1}}},
+    {"BackAlongARow", {{0.25, 1}, {0.25, 0.1}}},
+    {"DownAColumn", {{0, 0.5}, {1, 0.5}}},
+    {"TheDiagonal", {{0, 0}, {1, 1}}},
+    {"TheOtherDiagonalUpwards", {{1, 0}, {0, 1}}},
+    {"AShallowSlope", {{0.1, 0}, {0.4, 1}}},
+    {"ASteepZigZag", {{0, 0.2}, {1, 0.4}, {0, 0.6}, {1, 0.8}}},
+    {"OutAndBackIn", {{0.2, 0.5}, {0.2, 2}, {0.8, 2}, {0.8, 0.5}}},
+    {"FromOutsideAcrossThePictureToOutside", {{-0.25, 0.75}, {0.75, -0.25}}},
+};
+
+class PenStrokes : public EditorWindowsTest, public ::testing::WithParamInterface<StrokeCase>
+{
+};
+
+TEST_P(PenStrokes, JoinThePositionsWithLinesOfCells)
+{
+    const int last = L::IconSize - 1;
+    std::vector<std::pair<int, int>> cells;
+    for (auto [row, column] : GetParam().path)
+        cells.emplace_back(static_cast<int>(row * last), static_cast<int>(column * last));
+
+    // The stroke drawn cell by cell: every cell of each line, found by stepping along it.
+    Icon_Record<L> expected = FreshIcon();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto [r0, c0] = cells[i == 0 ? 0 : i - 1];
+        const auto [r1, c1] = cells[i];
+        const int steps = std::max(std::abs(r1 - r0), std::abs(c1 - c0));
+        for (int t = 0; t <= steps; ++t) {
+            // Nearest cell to the exact line, halves away from the start.
+            const auto along = [&](int from, int to) {
+                if (steps == 0)
+                    return from;
+                const int magnitude = (2 * t * std::abs(to - from) + steps) / (2 * steps);
+                return from + (to < from ? -magnitude : magnitude);
+            };
+            DrawPixel(expected, along(r0, r1), along(c0, c1), Ink(), false);
+        }
+    }
+
+    Picker()->SetSelectedLeftIndex(Ink());
+    auto* image = Part<TImageControl>("Image_Main");
+    // The middle of a cell; left of and above the image the division truncates towards zero,
+    // so there the cell k holds the pixels from k - 1 cells (exclusive) to k cells.
+    const auto at = [this](std::pair<int, int> cell) {
+        const int size = window->CellSize();
+        const auto middle = [size](int k) { return k >= 0 ? k * size + size / 2 : k * size - size / 2; };
+        return QPoint(middle(cell.second), middle(cell.first));
+    };
+    Press(at(cells.front()));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        QTest::mouseMove(image, at(cells[i]));
+    EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
+    Release(at(cells.back()));
+
+    EXPECT_EQ(Icon(), expected);
+    QImage repainted;
+    DrawEnlargedImage(repainted, Icon(), window->CellSize(), true);
+    EXPECT_EQ(window->EnlargedBitmap(), repainted) << "every written cell is repainted";
+    EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1")) << "one snapshot for the stroke";
+    Action("Undo1")->trigger();
+    EXPECT_EQ(Icon(), FreshIcon());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWindow, PenStrokes, ::testing::ValuesIn(StrokeCases),
+                         [](const ::testing::TestParamInfo<StrokeCase>& info) { return info.param.name; });
+
+TEST_F(EditorWindowsTest, AStrokeThatWritesNothingChangesNothing)
+{
+    // The brush is the background: a long fast stroke across the fresh picture writes no cell.
+    Picker()->SetSelectedLeftIndex(NearestPaletteIndex(Icon(), NewDocumentBackground<L>()));
+    Press(CellCentre(0, 0));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(L::IconSize - 1, L::IconSize - 1));
+    QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(0, L::IconSize - 1));
+    EXPECT_EQ(Panel(1), QString());
+    Release(CellCentre(0, L::IconSize - 1));
+    EXPECT_EQ(Icon(), FreshIcon());
+    EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1")) << "the press took its snapshot all the same";
 }
 
 } // namespace

@@ -227,13 +227,84 @@ TEST(Popup, EnterClosesItAsOKDoes)
     EXPECT_EQ(result, QDialog::Accepted);
 }
 
-TEST(Popup, AMaximisedPopupComesBackNormal)
+// What the user does to the popup while a message is shown, and the size the next message
+// opens at: always in the normal state and centred on the monitor.
+enum class UserAction
+{
+    Nothing,
+    Resize,             // drags the border to 500 x 350
+    Maximise,           // the window is maximised by its state alone
+    MaximiseAsAManager, // a window manager grows the frame first, then reports the state
+    ResizeThenClose,    // drags the border, then closes with the close box
+};
+
+struct NextMessageCase
+{
+    const char* name;
+    UserAction action;
+    QSize next; // empty: the size the popup had before
+    friend void PrintTo(const NextMessageCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const NextMessageCase NextMessageCases[] = {
+    {"AfterNothingTheSameSize", UserAction::Nothing, {}},
+    {"AfterAResizeTheUsersSize", UserAction::Resize, {500, 350}},
+    {"AfterAResizeClosedByTheCloseBoxTheUsersSize", UserAction::ResizeThenClose, {500, 350}},
+    {"AfterMaximisingTheSizeBefore", UserAction::Maximise, {}},
+    {"AfterAWindowManagersMaximisingTheSizeBefore", UserAction::MaximiseAsAManager, {}},
+};
+
+class PopupNextMessage : public ::testing::TestWithParam<NextMessageCase>
+{
+};
+
+TEST_P(PopupNextMessage, OpensNormalAndCentred)
 {
     TMoxPopupDialog popup;
-    PopupAnswer answer([](TForm_Popup& form) { form.setWindowState(Qt::WindowMaximized); });
-    popup.ShowText(QStringLiteral("x"), true, QString(), -1);
-    EXPECT_EQ(popup.Form().windowState(), Qt::WindowNoState);
+    popup.SizeToHalf();
+    const QSize before = popup.Form().size();
+    const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+    {
+        const ScopedModalHandler handler([](QDialog& dialog) {
+            switch (GetParam().action) {
+            case UserAction::Nothing:
+                break;
+            case UserAction::Resize:
+            case UserAction::ResizeThenClose:
+                dialog.resize(500, 350);
+                break;
+            case UserAction::Maximise:
+                dialog.setWindowState(Qt::WindowMaximized);
+                break;
+            case UserAction::MaximiseAsAManager:
+                dialog.setGeometry(dialog.screen()->availableGeometry());
+                dialog.setWindowState(Qt::WindowMaximized);
+                break;
+            }
+            if (GetParam().action == UserAction::ResizeThenClose) {
+                dialog.close();
+                return static_cast<int>(QDialog::Rejected);
+            }
+            static_cast<TForm_Popup&>(dialog).Button_OK()->click();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        popup.ShowText(QStringLiteral("first"), true, QString(), -1);
+    }
+    Qt::WindowStates state;
+    QRect shown;
+    PopupAnswer answer([&](TForm_Popup& form) {
+        state = form.windowState();
+        shown = QRect(form.pos(), form.size()); // the frame's place, the client's size
+    });
+    popup.ShowText(QStringLiteral("second"), true, QString(), -1);
+    const QSize expected = GetParam().next.isEmpty() ? before : GetParam().next;
+    EXPECT_EQ(state, Qt::WindowNoState);
+    EXPECT_EQ(shown.size(), expected);
+    EXPECT_EQ(shown.topLeft(), QPoint((monitor.width() - expected.width()) / 2, (monitor.height() - expected.height()) / 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Popup, PopupNextMessage, ::testing::ValuesIn(NextMessageCases),
+                         [](const ::testing::TestParamInfo<NextMessageCase>& info) { return info.param.name; });
 
 TEST(Popup, FontsFollowSetFontAndTheZoom)
 {
