@@ -14,6 +14,7 @@
 #include "widgets/Panel.h"
 
 #include "platform/ModalSeam.h"
+#include "platform/QtPrinter.h"
 
 #include "FakePrinter.h"
 #include "TestUtilities.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -627,6 +630,36 @@ TEST_F(PrintDialogRun, EscapeCancels)
     });
     EXPECT_FALSE(printed);
     EXPECT_TRUE(printer.pages.empty());
+}
+
+// The system's setup dialog on the real printer, answered through the modal seam: it works
+// on the printer itself, and copies it sets are not kept (the print dialog counts copies).
+TEST(QtPrinterSetup, RunsQtsPrintDialogOnThePrinter)
+{
+    const QString queue = QStringLiteral("GlyphwrightPDF");
+    if (!QPrinterInfo::availablePrinterNames().contains(queue))
+        GTEST_SKIP() << "no CUPS print queue \"" << queue.toStdString()
+                     << "\" (scripts/test.sh starts cupsd and adds it; where CUPS cannot run, this is skipped)";
+    TQtPrinterDevice device;
+    device.setPrinterIndex(static_cast<int>(device.printerNames().indexOf(queue)));
+    int shown = 0;
+    const ScopedModalHandler answer([&](QDialog& dialog) {
+        ++shown;
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        EXPECT_NE(print, nullptr);
+        if (!print)
+            return static_cast<int>(QDialog::Rejected);
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Print Setup");
+        EXPECT_EQ(print->printer(), &device.qtPrinter());
+        EXPECT_TRUE(print->testOption(QAbstractPrintDialog::PrintToFile));
+        EXPECT_FALSE(print->testOption(QAbstractPrintDialog::PrintPageRange));
+        device.qtPrinter().setCopyCount(3);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    EXPECT_TRUE(device.runSetupDialog(nullptr));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(device.qtPrinter().copyCount(), 1);
+    EXPECT_EQ(device.printerName(), queue);
 }
 
 TEST(PrintDialogHelp, TheHelpText)
