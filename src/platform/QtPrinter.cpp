@@ -2,7 +2,9 @@
 
 #include "platform/ModalSeam.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinterInfo>
 
 namespace {
@@ -143,6 +145,10 @@ bool TQtPrinterDevice::runSetupDialog(QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    // It sets the printer up; nothing prints when it closes.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     const bool confirmed = RunModal(dialog) == QDialog::Accepted;
     printer_.setCopyCount(1);
     printer_.setCollateCopies(false);
