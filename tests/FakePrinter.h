@@ -4,8 +4,10 @@
 // unprintable margin at the left and top. Each page of a document is an image of the
 // printable area, white to begin with, kept in pages after the document ends.
 
+#include "platform/ModalSeam.h"
 #include "platform/Printer.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 
@@ -114,6 +116,17 @@ public:
         ++documentsEnded;
     }
     QPainter* canvas() override { return painter_.isActive() ? &painter_ : nullptr; }
+
+    // A plain dialog titled "Print Setup", run through the modal seam: the test's handler
+    // plays the user, changing this printer's fields as the system's dialog would.
+    int setupDialogsRun = 0;
+    bool runSetupDialog(QWidget* parent) override
+    {
+        ++setupDialogsRun;
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        return RunModal(dialog) == QDialog::Accepted;
+    }
 
 private:
     void startPage()

@@ -11,6 +11,7 @@
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
 #include "platform/ModalSeam.h"
+#include "printing/MoxPrintDialog.h"
 #include "widgets/SharedPopup.h"
 
 #include <QClipboard>
@@ -128,6 +129,12 @@ void TEditorCommands::ExportImage(const QImage& bitmap)
 void TEditorCommands::CopyImage(const QImage& bitmap)
 {
     QGuiApplication::clipboard()->setImage(bitmap);
+}
+
+void TEditorCommands::PrintExpandedGriddedImage1Click()
+{
+    // The bitmap stays the window's.
+    ShowPrintDialog(&view_.EnlargedBitmap(), document_.FilePath, false, 100);
 }
 
 void TEditorCommands::Undo1Click()

@@ -25,6 +25,9 @@ public:
     // Writes the bitmap as BMP or GIF by the chosen name's extension, with the picker's palette.
     void ExportImage(const QImage& bitmap);
     void CopyImage(const QImage& bitmap);
+    // The print dialog for the enlarged, gridded image as shown, titled with the file's path
+    // (empty for an icon never opened or saved) in the upper centre, at zoom 100.
+    void PrintExpandedGriddedImage1Click();
 
     void Undo1Click();
     void Redo1Click();

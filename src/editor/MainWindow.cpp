@@ -261,9 +261,8 @@ void TForm_Main_Monoglyph::BuildMenu()
     add(file, "SaveExpandedGriddedImageasBMPGIF1", "Save Expanded (Gridded) Image as BMP/GIF", QKeySequence(),
         [this] { commands_->ExportImage(EnlargedBitmap()); });
     file->addSeparator();
-    // Printing arrives with the print dialog; until then the item is shown, disabled.
-    item(file, "PrintExpandedGriddedImage1", "Print Expanded (Gridded) Image...", QKeySequence(Qt::CTRL | Qt::Key_P))
-        ->setEnabled(false);
+    add(file, "PrintExpandedGriddedImage1", "Print Expanded (Gridded) Image...", QKeySequence(Qt::CTRL | Qt::Key_P),
+        [this] { commands_->PrintExpandedGriddedImage1Click(); });
     file->addSeparator();
     add(file, "Exit1", "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
 

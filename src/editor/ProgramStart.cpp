@@ -4,6 +4,7 @@
 #include "history/HistoryAllocations.h"
 #include "platform/Application.h"
 #include "platform/HintWindow.h"
+#include "printing/MoxPrintDialog.h"
 #include "registry/Allocations.h"
 #include "widgets/SharedPopup.h"
 #include "widgets/WidgetAllocations.h"
@@ -26,6 +27,8 @@ void InitialiseApplication(TApplication& application)
     QApplication::setApplicationName(QStringLiteral("Orvel's Monoglyph Editor"));
     InstallHintWindow(application);
     CreateSharedPopup();
+    // The message windows' Print button prints through the print dialog.
+    InstallPopupPrinting();
 }
 
 int RunEditorProgram(int argc, char** argv)

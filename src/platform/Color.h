@@ -30,6 +30,7 @@ constexpr TColor Black = MakeColor(0, 0, 0);
 constexpr TColor White = MakeColor(255, 255, 255);
 constexpr TColor Silver = MakeColor(192, 192, 192);
 constexpr TColor Red = MakeColor(255, 0, 0);
+constexpr TColor Yellow = MakeColor(255, 255, 0);
 } // namespace StandardColor
 
 // The colour of button faces and of the window behind the controls. The actual-size image

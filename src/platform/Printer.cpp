@@ -35,6 +35,11 @@ QString TPrinterDevice::printerName() const
     return index >= 0 && index < names.size() ? names.at(index) : QString();
 }
 
+bool TPrinterDevice::runSetupDialog(QWidget*)
+{
+    return false;
+}
+
 TPrinterDevice& ApplicationPrinter()
 {
     if (substitutePrinter != nullptr)

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 class QPainter;
+class QWidget;
 
 // A printer that refused what was asked of it (a selection, a job, a page).
 class EPrinterError : public std::runtime_error
@@ -71,6 +72,12 @@ public:
     virtual void endDocument() = 0;
     // The canvas of the open document; null when no document is open.
     virtual QPainter* canvas() = 0;
+
+    // Runs the system's printer setup dialog (printer, paper, orientation) as a modal
+    // dialog over the parent, through the modal seam; what it sets stays with this printer.
+    // True when the user confirmed it. A printer without such a dialog shows nothing and
+    // answers false.
+    virtual bool runSetupDialog(QWidget* parent);
 
     // The current printer's name, empty when there is none.
     QString printerName() const;

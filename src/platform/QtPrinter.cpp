@@ -1,5 +1,11 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/ModalSeam.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QPrinterInfo>
 
 namespace {
@@ -32,8 +38,20 @@ QStringList TQtPrinterDevice::printerNames() const
 
 int TQtPrinterDevice::printerIndex() const
 {
+    if (printsToFile())
+        return -1;
     const QString name = printer_.printerName();
     return name.isEmpty() ? -1 : static_cast<int>(printerNames().indexOf(name));
+}
+
+bool TQtPrinterDevice::printsToFile() const
+{
+    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+bool TQtPrinterDevice::hasTarget() const
+{
+    return printsToFile() || printerIndex() >= 0;
 }
 
 void TQtPrinterDevice::setPrinterIndex(int index)
@@ -42,6 +60,9 @@ void TQtPrinterDevice::setPrinterIndex(int index)
     const QStringList names = printerNames();
     if (index < 0 || index >= names.size())
         throw EPrinterError("There is no printer number " + std::to_string(index) + ".");
+    // A file chosen in the setup dialog would otherwise keep taking the pages: Qt writes to
+    // the output file whenever one is set, whatever the printer.
+    printer_.setOutputFileName(QString());
     printer_.setPrinterName(names.at(index));
     if (printer_.printerName() != names.at(index) || !printer_.isValid())
         throw EPrinterError("The printer \"" + names.at(index).toStdString() + "\" cannot be selected.");
@@ -61,12 +82,12 @@ void TQtPrinterDevice::setOrientation(QPageLayout::Orientation orientation)
 
 bool TQtPrinterDevice::canChangeOrientation() const
 {
-    return printerIndex() >= 0 && printer_.isValid() && !painter_.isActive();
+    return hasTarget() && printer_.isValid() && !painter_.isActive();
 }
 
 PrinterCaps_Record TQtPrinterDevice::deviceCapabilities() const
 {
-    if (printerIndex() < 0 || !printer_.isValid())
+    if (!hasTarget() || !printer_.isValid())
         throw EPrinterError("No printer is selected.");
     const QRectF sheet = printer_.paperRect(QPrinter::DevicePixel);
     const QRectF printable = printer_.pageRect(QPrinter::DevicePixel);
@@ -89,7 +110,7 @@ PrinterCaps_Record TQtPrinterDevice::deviceCapabilities() const
 void TQtPrinterDevice::beginDocument(const QString& title)
 {
     requireNoJob("start a print job");
-    if (printerIndex() < 0)
+    if (!hasTarget())
         throw EPrinterError("No printer is selected.");
     printer_.setDocName(title);
     if (!painter_.begin(&printer_))
@@ -113,6 +134,31 @@ void TQtPrinterDevice::endDocument()
 QPainter* TQtPrinterDevice::canvas()
 {
     return painter_.isActive() ? &painter_ : nullptr;
+}
+
+bool TQtPrinterDevice::runSetupDialog(QWidget* parent)
+{
+    requireNoJob("set the printer up");
+    QPrintDialog dialog(&printer_, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    // The copies are the print dialog's own.
+    if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies")))
+        copies->setEnabled(false);
+    // It sets the printer up; nothing prints when it closes.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    const bool confirmed = RunModal(dialog) == QDialog::Accepted;
+    printer_.setCopyCount(1);
+    printer_.setCollateCopies(false);
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setPageRanges(QPageRanges());
+    return confirmed;
 }
 
 void TQtPrinterDevice::requireNoJob(const char* what) const

@@ -8,7 +8,7 @@ constexpr TColor Black = StandardColor::Black;
 constexpr TColor White = StandardColor::White;
 constexpr TColor Silver = StandardColor::Silver;
 constexpr TColor Red = StandardColor::Red;
-constexpr TColor Yellow = MakeColor(255, 255, 0);
+constexpr TColor Yellow = StandardColor::Yellow;
 constexpr TColor Blue = MakeColor(0, 0, 255);
 constexpr TColor Aqua = MakeColor(0, 255, 255);
 

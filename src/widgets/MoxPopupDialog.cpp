@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "common/Placement.h"
+#include "platform/Application.h"
 #include "platform/DialogBorder.h"
 #include "platform/ModalSeam.h"
 #include "platform/Printer.h"
@@ -35,7 +36,18 @@ struct ButtonRow
 };
 constexpr ButtonRow ButtonRows[3] = {{"OK", BMP_Check}, {"Copy", BMP_Edit_Copy}, {"Print", BMP_Printer}};
 
+TPopupPrintProc& PopupPrintProc()
+{
+    static TPopupPrintProc proc;
+    return proc;
+}
+
 } // namespace
+
+void SetPopupPrintProc(TPopupPrintProc proc)
+{
+    PopupPrintProc() = std::move(proc);
+}
 
 TForm_Popup::TForm_Popup(QWidget* parent)
     : QDialog(parent)
@@ -84,8 +96,8 @@ TForm_Popup::TForm_Popup(QWidget* parent)
     Button_OK()->setDefault(true);
     connect(Button_OK(), &QPushButton::clicked, this, &TForm_Popup::OKClick);
     connect(Button_Copy(), &QPushButton::clicked, this, &TForm_Popup::CopyClick);
-    // Print hands the text to the print dialog, which the printing subsystem connects here.
-    // Whether it is enabled is decided when a text is shown (ShowText), not here: asking the
+    connect(Button_Print(), &QPushButton::clicked, this, &TForm_Popup::PrintClick);
+    // Whether Print is enabled is decided when a text is shown (ShowText), not here: asking the
     // print system for its printers is slow, and the popup is made while the program starts.
 
     setWindowTitle(QString());
@@ -237,6 +249,29 @@ void TForm_Popup::CopyClick()
     // The fragment gives "\n" between lines; selectedText() would give U+2029.
     QGuiApplication::clipboard()->setText(selection.selection().toPlainText());
     text_->setTextCursor(remembered);
+}
+
+QStringList TForm_Popup::TextLines() const
+{
+    QString text = text_->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+void TForm_Popup::PrintClick()
+{
+    // Runs inside the button's signal: nothing may unwind through Qt.
+    try {
+        if (const TPopupPrintProc proc = PopupPrintProc())
+            proc(TextLines(), printTitle_, zoom_);
+    } catch (...) {
+        ReportUnhandledError(std::current_exception());
+    }
 }
 
 TMoxPopupDialog::TMoxPopupDialog(QObject* owner)

@@ -5,14 +5,22 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
 class QPlainTextEdit;
 class QStatusBar;
 class TMoxZoomBitBtn;
+
+// What the Print button of every message window does with the text it shows: its lines,
+// the window's print title and its zoom. The print dialog stands above the widget kit, so
+// the printing layer sets it (InstallPopupPrinting); until then Print does nothing.
+using TPopupPrintProc = std::function<void(const QStringList& lines, const QString& title, int zoom)>;
+void SetPopupPrintProc(TPopupPrintProc proc);
 
 // The message window: a row of zoomable buttons (OK, Copy, Print) over a read-only,
 // scrollable text area, and a status bar. Built in code; it grows as a whole with Zoom.
@@ -63,6 +71,11 @@ public:
     // Copies the selection, or the whole text when nothing is selected, to the clipboard as
     // plain text with "\n" line ends; the selection and caret stay as they were.
     void CopyClick();
+    // Prints the shown text, line by line, as a text document titled PrintTitle, through
+    // the print proc. A failure is reported and the window stays open.
+    void PrintClick();
+    // The text area's lines: a line end after the last line starts no further line.
+    QStringList TextLines() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

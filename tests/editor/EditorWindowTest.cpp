@@ -2,6 +2,7 @@
 // dialogs. Built once per tested layout (see CMakeLists.txt).
 
 #include "EditorTestSupport.h"
+#include "FakePrinter.h"
 #include "TestUtilities.h"
 
 #include "common/Colors.h"
@@ -15,8 +16,11 @@
 #include "icon/IconStatus.h"
 #include "platform/Application.h"
 #include "platform/DialogBorder.h"
+#include "printing/MoxPrintDialog.h"
+#include "printing/PrinterPainter.h"
 #include "widgets/MoxEnterDataDialog.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MoxZoomBitBtn.h"
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
@@ -149,7 +153,7 @@ TEST_F(EditorWindowTest, StartsFreshWithTheLayoutsCaptionAndDefaults)
     EXPECT_EQ(Panel(0), QStringLiteral("Grid: %1×%1").arg(window->GridSize()));
     EXPECT_FALSE(Action("Undo1")->isEnabled());
     EXPECT_FALSE(Action("Redo1")->isEnabled());
-    EXPECT_FALSE(Action("PrintExpandedGriddedImage1")->isEnabled());
+    EXPECT_TRUE(Action("PrintExpandedGriddedImage1")->isEnabled());
     EXPECT_TRUE(Part<QToolButton>("SpeedButton_Draw")->isChecked());
     EXPECT_FALSE(Part<QCheckBox>("CheckBox_Transparent")->isChecked());
     EXPECT_EQ(Picker()->SelectedLeftIndex(), 0);
@@ -395,6 +399,72 @@ TEST_F(EditorWindowTest, IconStatusShowsTheReport)
     QString expected = IconStatusText(Icon()) + QStringLiteral("\r\n");
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(script.Popups()[0].text, expected);
+}
+
+// ---- printing -------------------------------------------------------------------------
+
+TEST_F(EditorWindowTest, PrintsTheGriddedImageTitledWithTheFilePath)
+{
+    testutil::FakePrinter printer({QStringLiteral("GlyphwrightPDF")});
+    const ScopedApplicationPrinter substitute(printer);
+    const QString path = dir.file(QStringLiteral("printed.ico"));
+    ASSERT_EQ(WriteIconFile(path, FreshIcon()), QString());
+    DialogScript script;
+    script.Then(ChooseFile(OpenTitle, path));
+    Action("Open1")->trigger();
+    ASSERT_EQ(Panel(7), path);
+
+    script.Then([this](QDialog& dialog) {
+        auto& form = dynamic_cast<TForm_Print&>(dialog);
+        EXPECT_EQ(form.Zoom(), 100);
+        EXPECT_EQ(form.DocumentKind(), dkPicture);
+        EXPECT_EQ(form.PageTexts()[HeaderCenter], Panel(7));
+        EXPECT_TRUE(form.BitBtn_PrintPage()->isEnabled());
+        form.BitBtn_PrintPageClick();
+        return form.result();
+    });
+    Action("PrintExpandedGriddedImage1")->trigger();
+    EXPECT_TRUE(script.Finished());
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.title, path);
+    // The picture in the middle of the page is the grid as shown.
+    TPrinterPainter painter;
+    const TDeviceRect text = painter.TextRect();
+    const QImage& grid = Part<TImageControl>("Image_Main")->Bitmap();
+    ASSERT_FALSE(grid.isNull());
+    const QPoint middle((text.Left + text.Right) / 2, (text.Top + text.Bottom) / 2);
+    EXPECT_EQ(QColor(printer.pages[0].pixel(middle)), grid.pixelColor(grid.width() / 2, grid.height() / 2));
+    EXPECT_FALSE(grid.isNull()) << "the window keeps its bitmap";
+}
+
+TEST_F(EditorWindowTest, TheStatusReportPrintsFromItsPopup)
+{
+    testutil::FakePrinter printer({QStringLiteral("GlyphwrightPDF")});
+    const ScopedApplicationPrinter substitute(printer);
+    InstallPopupPrinting();
+    int dialogs = 0;
+    const ScopedModalHandler handler([&dialogs](QDialog& dialog) {
+        if (auto* popup = qobject_cast<TForm_Popup*>(&dialog)) {
+            EXPECT_TRUE(popup->Button_Print()->isEnabled());
+            popup->Button_Print()->click();
+            popup->Button_OK()->click();
+            return popup->result();
+        }
+        auto& form = dynamic_cast<TForm_Print&>(dialog);
+        ++dialogs;
+        EXPECT_EQ(form.DocumentKind(), dkText);
+        EXPECT_EQ(form.PageTexts()[HeaderCenter].toStdString(), "Current Icon Status");
+        EXPECT_EQ(form.PageTexts()[FooterRight].toStdString(), "Page &P of &#");
+        form.BitBtn_PrintAllClick();
+        return form.result();
+    });
+    Action("ShowStatusofCurrentIcon1")->trigger();
+    SetPopupPrintProc({});
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(printer.title.toStdString(), "Current Icon Status");
+    TPrinterPainter painter;
+    const int lines = static_cast<int>(IconStatusText(Icon()).split(QStringLiteral("\r\n")).size());
+    EXPECT_EQ(static_cast<int>(printer.pages.size()), painter.PageCount(lines));
 }
 
 // ---- the document workflow ------------------------------------------------------------
@@ -650,6 +720,12 @@ const Opener IconStatus = [](EditorWindowsTest& t) { t.Trigger("ShowStatusofCurr
 const Opener About = [](EditorWindowsTest& t) { t.Trigger("About1"); };
 // The data-entry dialog, as the print dialog runs it.
 const Opener EnterData = [](EditorWindowsTest&) { TMoxEnterDataDialog().Execute(); };
+// The print dialog of the gridded image, on a printer that is there.
+const Opener PrintGrid = [](EditorWindowsTest& t) {
+    testutil::FakePrinter printer({QStringLiteral("GlyphwrightPDF")});
+    const ScopedApplicationPrinter substitute(printer);
+    t.Trigger("PrintExpandedGriddedImage1");
+};
 
 // Answers whatever opens: a question with No, a message box with OK, a file dialog with the
 // chosen file or Cancel, any other dialog by closing it. Records each dialog as it was shown.
@@ -703,6 +779,7 @@ const CaptionCase CaptionCases[] = {
     {"AboutBox", About, nullptr, {"About Orvel's Monoglyph Editor"}},
     {"ErrorReport", Open, "folder.ico", {"Load in an Icon", "Orvel's Monoglyph Editor"}},
     {"DataEntryDialog", EnterData, nullptr, {"Enter Data"}},
+    {"PrintDialog", PrintGrid, nullptr, {"Embedded Print"}},
 };
 
 class WindowCaptions : public EditorWindowsTest, public ::testing::WithParamInterface<CaptionCase>
@@ -746,6 +823,7 @@ const BorderCase BorderCases[] = {
     {"AboutBoxHasNone", About, {}, true},
     {"MessagePopupHasSystemMenuAndMaximise", IconStatus, BorderIcon::SystemMenu | BorderIcon::Maximize, false},
     {"DataEntryDialogHasOnlySystemMenu", EnterData, BorderIcon::SystemMenu, true},
+    {"PrintDialogHasNone", PrintGrid, {}, true},
 };
 
 class DialogBorders : public EditorWindowsTest, public ::testing::WithParamInterface<BorderCase>

@@ -5,6 +5,13 @@
       and several font sizes, against the layout computed here; its refusals; and `print`'s
       refusals (bad arguments, files it cannot read, no printer installed).
 
+  check_printing.py dialog GLYPHWRIGHT_TOOL PRINTING_SAMPLE PRINT_DIALOG_DRIVER
+      the print dialog played through the same queue: the editor's "Print Expanded (Gridded)
+      Image..." for an icon (one sheet, its path as the title, the image centred in the text
+      area), Print Page on page 2 of 4 with 2 copies uncollated (two sheets of page 2), and
+      the icon status report printed from its message (its pages, title, date and page
+      numbers).
+
   check_printing.py queue GLYPHWRIGHT_TOOL PRINTING_SAMPLE
       prints through the CUPS queue "GlyphwrightPDF" (scripts/test.sh sets it up; without it
       the check is skipped with exit status 77): a three-page text with line numbers, the
@@ -337,6 +344,29 @@ def check_text_sheet(sheet, lay, what, skin_colours):
     return page
 
 
+def check_picture_sheet(path, info, work, caps, dpi, what):
+    """One sheet: the square gridded image of blue cells as wide as the text area of skin 1,
+    centred down it; the title in the upper centre, nothing in the footer."""
+    lay = layout(caps, 1, 12)
+    expect(info.get("Pages") == "1", "%s: one sheet, pdfinfo says %s" % (what, info.get("Pages")))
+    sheet = Sheet(sheets_of(path, work, dpi)[0], caps, dpi)
+    t = lay["TextRect"]
+    bw, bh = t[2] - t[0] + 1, t[3] - t[1] + 1
+    side = min(bw, bh)
+    x, y = (bw - side) // 2 + t[0], (bh - side) // 2 + t[1]
+    tol = 2 / sheet.sx
+    placed = sheet.ink(t[0], t[1], t[2], t[3], WHITE)
+    expect(placed is not None and all(abs(a - e) <= tol for a, e in zip(placed, (x, y, x + side, y + side))),
+           "%s: placed at %s, expected %s" % (what, placed, (x, y, x + side, y + side)))
+    expect(sheet.at(x + side // 2 + 40, y + side // 2 + 40) == BLUE, what + ": blue cells")
+    m = lay["MarginRect"]
+    hh = lay["point_y"](16.0)
+    header = sheet.ink(m[0], m[1] - hh, m[2], m[1] - 1, WHITE)
+    expect(header is not None and abs((header[0] + header[2]) / 2 - (m[0] + m[2] + 1) / 2) <= 3 * tol,
+           "%s: the title in the upper centre %s" % (what, header))
+    expect(sheet.ink(m[0], m[3], m[2], m[3] + lay["point_y"](16.0), WHITE) is None, what + ": nothing in the footer")
+
+
 def check_queue(tool, sample):
     if run("lpstat", "-p", QUEUE).returncode != 0:
         print('SKIP: no CUPS print queue "%s" (scripts/test.sh starts cupsd and adds it; '
@@ -373,26 +403,7 @@ def check_queue(tool, sample):
         path, info = printed_pdf(lambda: run(tool, "--variant", "32x32_16", "print", icon, "--printer", QUEUE,
                                              "--cell", 15), title)
         if path is not None:
-            expect(info.get("Pages") == "1", "picture: one sheet, pdfinfo says %s" % info.get("Pages"))
-            sheet = Sheet(sheets_of(path, work, dpi)[0], caps, dpi)
-            t = lay["TextRect"]
-            bw, bh = t[2] - t[0] + 1, t[3] - t[1] + 1
-            # 481 x 481 pixels, square: as wide as the text area, centred down it
-            side = min(bw, bh)
-            x, y = (bw - side) // 2 + t[0], (bh - side) // 2 + t[1]
-            tol = 2 / sheet.sx
-            placed = sheet.ink(t[0], t[1], t[2], t[3], WHITE)
-            expect(placed is not None and all(abs(a - e) <= tol for a, e in
-                                              zip(placed, (x, y, x + side, y + side))),
-                   "picture: placed at %s, expected %s" % (placed, (x, y, x + side, y + side)))
-            expect(sheet.at(x + side // 2 + 40, y + side // 2 + 40) == BLUE, "picture: blue cells")
-            m = lay["MarginRect"]
-            hh = lay["point_y"](16.0)
-            header = sheet.ink(m[0], m[1] - hh, m[2], m[1] - 1, WHITE)
-            expect(header is not None and abs((header[0] + header[2]) / 2 - (m[0] + m[2] + 1) / 2) <= 3 * tol,
-                   "picture: the title in the upper centre %s" % (header,))
-            expect(sheet.ink(m[0], m[3], m[2], m[3] + lay["point_y"](16.0), WHITE) is None,
-                   "picture: nothing in the footer")
+            check_picture_sheet(path, info, work, caps, dpi, "picture")
             os.remove(path)
 
         # Copies of a picture: one job, one sheet each.
@@ -404,8 +415,79 @@ def check_queue(tool, sample):
             os.remove(path)
 
 
+def check_status_sheet(sheet, lay, what):
+    """A sheet of the status report on skin 1: white bands, the title in the upper centre, the
+    date at the lower left, the page number at the lower right, text from the text area's left."""
+    m, t = lay["MarginRect"], lay["TextRect"]
+    tol = 2 / sheet.sx
+    L, R = m[0], m[2] + 1
+    hh = lay["point_y"](lay["Header"] + 4.0)
+    hf = lay["point_y"](lay["Footer"] + 4.0)
+    indent = lay["point_x"](3.0)
+    title = sheet.ink(L, m[1] - hh, R - 1, m[1] - 1, WHITE)
+    expect(title is not None and abs((title[0] + title[2]) / 2 - (L + R) / 2) <= 3 * tol,
+           "%s: the title in the upper centre %s" % (what, title))
+    date = sheet.ink(L, m[3] + 1, (L + R) // 2 - 1, m[3] + hf, WHITE)
+    expect(date is not None and L + indent - tol <= date[0] <= L + indent + lay["cell"],
+           "%s: the date at the lower left %s" % (what, date))
+    number = sheet.ink((L + R) // 2, m[3] + 1, R - 1, m[3] + hf, WHITE)
+    expect(number is not None and R - indent - lay["cell"] <= number[2] <= R - indent + tol,
+           "%s: the page number at the lower right %s" % (what, number))
+    text = sheet.ink(t[0], t[1], t[2] - 1, t[3] - 1, WHITE)
+    expect(text is not None and t[0] - tol <= text[0] <= t[0] + lay["cell"] and text[2] <= t[2] + tol,
+           "%s: the lines in the text area %s" % (what, text))
+
+
+def check_dialog(tool, sample, driver):
+    if run("lpstat", "-p", QUEUE).returncode != 0:
+        print('SKIP: no CUPS print queue "%s" (scripts/test.sh starts cupsd and adds it; '
+              'where CUPS cannot run, this check is skipped)' % QUEUE)
+        sys.exit(SKIP)
+    caps_out = run(sample, "caps", QUEUE)
+    caps = tuple(int(v) for v in caps_out.stdout.split())
+    expect(len(caps) == 6 and caps[0] > 0, "the queue's capabilities: %r" % caps_out.stdout)
+    stamp = "%d-%d" % (os.getpid(), int(time.time()))
+    dpi = 100
+    with tempfile.TemporaryDirectory() as work:
+        # The editor's print command: Print Page at once.
+        icon = make_icon(tool, work, name="dialog-%s.ico" % stamp)
+        title = os.path.abspath(icon)
+        path, info = printed_pdf(lambda: run(driver, "editor", QUEUE, icon), title)
+        if path is not None:
+            check_picture_sheet(path, info, work, caps, dpi, "editor's print command")
+            os.remove(path)
+
+        # Page 2 of 4, two copies, not collated: two sheets of page 2.
+        lay = layout(caps, 7, 12)
+        title = "gw-dialog-page-%s" % stamp
+        path, info = printed_pdf(lambda: run(driver, "pages", QUEUE, title, lay["LinesPerPage"], 4), title)
+        if path is not None:
+            expect(info.get("Pages") == "2", "%s: two sheets, pdfinfo says %s" % (title, info.get("Pages")))
+            pages = [check_text_sheet(Sheet(image, caps, dpi), lay, "%s sheet %d" % (title, n + 1),
+                                      (RED, YELLOW, RED, RED))
+                     for n, image in enumerate(sheets_of(path, work, dpi))]
+            expect(pages == [2, 2], "%s: the sheets show pages %s, expected [2, 2]" % (title, pages))
+            os.remove(path)
+
+        # The status report from its message: every page of it.
+        report = run(tool, "--variant", "32x32_16", "status", icon).stdout.decode()
+        lines = len(report.splitlines())
+        lay = layout(caps, 1, 12)
+        expected = -(-lines // lay["LinesPerPage"])
+        title = "Current Icon Status"
+        path, info = printed_pdf(lambda: run(driver, "status", QUEUE, icon), title)
+        if path is not None:
+            expect(info.get("Pages") == str(expected), "status report: %d lines on %d sheets, pdfinfo says %s"
+                   % (lines, expected, info.get("Pages")))
+            for n, image in enumerate(sheets_of(path, work, dpi)):
+                check_status_sheet(Sheet(image, caps, dpi), lay, "status report sheet %d" % (n + 1))
+            os.remove(path)
+
+
 def main():
-    if len(sys.argv) >= 3 and sys.argv[1] == "layout":
+    if len(sys.argv) == 5 and sys.argv[1] == "dialog":
+        check_dialog(sys.argv[2], sys.argv[3], sys.argv[4])
+    elif len(sys.argv) >= 3 and sys.argv[1] == "layout":
         check_layout_command(sys.argv[2])
         check_print_refusals(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "queue":

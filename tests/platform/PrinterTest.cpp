@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -198,6 +199,30 @@ TEST_F(QtPrinterTest, PrintsAPdfThroughTheQueue)
     EXPECT_EQ(device_->canvas(), nullptr);
 
     EXPECT_TRUE(TakePrintedPdf(title).startsWith("%PDF"));
+}
+
+// As the setup dialog does when the user prints to a file: the pages go to the file, and
+// choosing a printer again ends that.
+TEST_F(QtPrinterTest, PrintingToAPdfFileUntilAPrinterIsChosen)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("out.pdf"));
+    device_->qtPrinter().setOutputFileName(file);
+    EXPECT_EQ(device_->printerIndex(), -1) << "no installed printer is current";
+    EXPECT_EQ(device_->printerName(), QString());
+    EXPECT_TRUE(PrinterCapabilities(*device_).Valid);
+    EXPECT_TRUE(device_->canChangeOrientation());
+    device_->beginDocument(UniqueTitle());
+    device_->canvas()->fillRect(QRect(0, 0, 600, 600), Qt::black);
+    device_->endDocument();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+
+    device_->setPrinterIndex(static_cast<int>(device_->printerNames().indexOf(QueueName)));
+    EXPECT_EQ(device_->printerName(), QueueName);
+    EXPECT_EQ(device_->qtPrinter().outputFileName(), QString());
+    EXPECT_EQ(device_->qtPrinter().outputFormat(), QPrinter::NativeFormat);
 }
 
 TEST_F(QtPrinterTest, AJobLeftOpenIsEndedWhenThePrinterGoes)
