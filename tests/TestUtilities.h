@@ -348,8 +348,9 @@ inline void ExpectWriteToTargetKind(const TargetKind& kind, const QString& targe
     QStringList names;
     for (const auto& [name, node] : before) {
         names << name;
-        if (node.find("link ") + 5 < node.size()) // a symbolic link: still the same
+        if (node.find("link ") + 5 < node.size()) { // a symbolic link: still the same
             EXPECT_EQ(after.count(name) ? after.at(name) : std::string(), node) << name.toStdString();
+        }
     }
     if (kind.created)
         names << (kind.created == std::string("target") ? targetName : QString::fromUtf8(kind.created));

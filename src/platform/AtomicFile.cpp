@@ -2,6 +2,7 @@
 
 #include "platform/FilePath.h"
 #include "platform/FileSystemError.h"
+#include "platform/NameGuard.h"
 
 #include <QRandomGenerator>
 
@@ -143,6 +144,7 @@ AtomicFile::AtomicFile(const QString& path)
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             fail(QStringLiteral("Cannot create"), errno);
     }
+    guard_ = std::make_unique<NameGuard>();
     temporary_ = TemporaryName(folder_, name, QByteArrayLiteral("XXXXXX"));
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -150,6 +152,7 @@ AtomicFile::AtomicFile(const QString& path)
         temporary_.clear();
         fail(QStringLiteral("Cannot create"), error);
     }
+    guard_->watch(temporary_, fd_);
 }
 
 AtomicFile::~AtomicFile()
@@ -193,9 +196,12 @@ void AtomicFile::commit()
             if (errno != EEXIST)
                 fail(QStringLiteral("Cannot create"), errno);
         }
+        // The watcher removes the hidden name should the process end before the rename.
+        guard_ = std::make_unique<NameGuard>();
         const QByteArray name = NameOf(target.path);
         for (int attempt = 0; temporary_.isEmpty(); ++attempt) {
             QByteArray candidate = TemporaryName(folder_, name, RandomSuffix());
+            guard_->watch(candidate, fd_);
             if (LinkUnnamed(fd_, candidate) == 0)
                 temporary_ = candidate;
             else if (errno != EEXIST || attempt == 100)
@@ -209,6 +215,7 @@ void AtomicFile::commit()
     if (::rename(temporary_.constData(), target.path.constData()) != 0)
         fail(QStringLiteral("Cannot replace"), errno);
     temporary_.clear();
+    guard_.reset();
 }
 
 void AtomicFile::discard()
@@ -221,6 +228,7 @@ void AtomicFile::discard()
         ::unlink(temporary_.constData());
         temporary_.clear();
     }
+    guard_.reset();
 }
 
 void AtomicFile::refuse(int resolution)

@@ -4,15 +4,21 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
+
+class NameGuard;
+
 // Writes a file so that it is never seen half-written and nothing is left behind: the bytes
 // go to an unnamed file in the target's folder (O_TMPFILE), which gets its name only in
 // commit(), after every byte has been written and flushed to the disk: linked in as the
 // target when there is none, else linked under a hidden name and renamed over the target at
-// once. A process killed at any moment before leaves the earlier file and nothing else.
-// Where the file system offers no unnamed files (or /proc is missing, through which an
-// unnamed file is linked), a hidden named temporary file beside the target takes its place,
-// which a kill can leave behind. An AtomicFile destroyed without a successful commit()
-// leaves any earlier file exactly as it was and removes what it made.
+// once, while a NameGuard stands ready to remove the hidden name should the process be
+// killed between the two. A kill at any moment thus leaves the earlier file or the new one,
+// and nothing else. Where the file system offers no unnamed files (or /proc, through which
+// an unnamed file is linked, is missing), a hidden named temporary file beside the target
+// takes its place, watched by a NameGuard from a moment after it is made. An AtomicFile
+// destroyed without a successful commit() leaves any earlier file exactly as it was and
+// removes what it made.
 //
 // Only a regular file is replaced. A symbolic link is followed to the file it names (and a
 // link that names nothing to the file it would create); a folder, a device, a FIFO or a
@@ -43,6 +49,7 @@ private:
     QByteArray native_;    // the same, as the system takes it
     QByteArray folder_;    // the folder of the file that is replaced
     QByteArray temporary_; // the named temporary file, while there is one
+    std::unique_ptr<NameGuard> guard_; // removes that name should the process end
     int fd_ = -1;
 };
 
