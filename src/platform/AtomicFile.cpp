@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,15 +143,16 @@ AtomicFile::AtomicFile(const QString& path)
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             fail(QStringLiteral("Cannot create"), errno);
     }
+    // The named temporary file is made by its watcher, so that no kill can leave it behind.
     guard_ = std::make_unique<NameGuard>();
-    temporary_ = TemporaryName(folder_, name, QByteArrayLiteral("XXXXXX"));
-    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        const int error = errno;
-        temporary_.clear();
-        fail(QStringLiteral("Cannot create"), error);
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        const QByteArray candidate = TemporaryName(folder_, name, RandomSuffix());
+        fd_ = guard_->create(candidate);
+        if (fd_ >= 0)
+            temporary_ = candidate;
+        else if (errno != EEXIST || attempt == 100)
+            fail(QStringLiteral("Cannot create"), errno);
     }
-    guard_->watch(temporary_, fd_);
 }
 
 AtomicFile::~AtomicFile()

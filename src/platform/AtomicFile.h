@@ -16,7 +16,8 @@ class NameGuard;
 // killed between the two. A kill at any moment thus leaves the earlier file or the new one,
 // and nothing else. Where the file system offers no unnamed files (or /proc, through which
 // an unnamed file is linked, is missing), a hidden named temporary file beside the target
-// takes its place, watched by a NameGuard from a moment after it is made. An AtomicFile
+// takes its place, made by a NameGuard's watcher and so watched from the moment it exists.
+// An AtomicFile
 // destroyed without a successful commit() leaves any earlier file exactly as it was and
 // removes what it made.
 //
