@@ -20,6 +20,8 @@ struct Ending
     const char* name;
     void (*act)(NameGuard& guard, const QByteArray& path);
     bool remains;
+
+    friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 };
 
 const Ending endings[] = {
