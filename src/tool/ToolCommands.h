@@ -131,7 +131,6 @@ int RunExport(const QStringList& args)
 }
 
 // One command: its name and what runs it.
-template <class L>
 struct ToolCommand
 {
     const char* name;
@@ -140,7 +139,7 @@ struct ToolCommand
 
 // The commands that work on an icon of the variant's layout, in the order the usage lists them.
 template <class L>
-inline constexpr ToolCommand<L> ToolCommands[] = {
+inline constexpr ToolCommand ToolCommands[] = {
     {"status", RunStatus<L>},
     {"new", RunNew<L>},
     {"edit", RunEdit<L>},
@@ -153,7 +152,7 @@ template <class L>
 int RunToolCommand(const QStringList& words)
 {
     QStringList names;
-    for (const ToolCommand<L>& entry : ToolCommands<L>) {
+    for (const ToolCommand& entry : ToolCommands<L>) {
         if (!words.isEmpty() && words[0] == QLatin1String(entry.name))
             return entry.run(words.mid(1));
         names << QLatin1String(entry.name);

@@ -129,15 +129,17 @@ class TargetKinds(unittest.TestCase):
 
     def test_only_regular_files_are_replaced(self):
         with tempfile.TemporaryDirectory() as work, small_file_system(1024) as (fs, why):
-            if fs is None:
-                self.skipTest(why)
+            # Without a tmpfs the nodes are made in a plain folder, where only devices cannot be.
+            place = fs or work
             for command, arguments, name, style in self.commands(work):
                 reference = os.path.join(work, "reference-" + name)
                 self.assertEqual(run(*arguments(reference)).returncode, 0)
                 expected = read(reference)
                 for kind, make, reason, created in KINDS:
                     with self.subTest(command=command, kind=kind):
-                        folder = tempfile.mkdtemp(dir=fs)
+                        if fs is None and "device" in kind:
+                            self.skipTest(why)
+                        folder = tempfile.mkdtemp(dir=place)
                         target = os.path.join(folder, name)
                         make(folder, target)
                         before = nodes(folder)
