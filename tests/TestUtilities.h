@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,7 +25,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // Readable failure messages for Qt's text and byte types.
@@ -162,17 +168,19 @@ private:
     std::string reason_;
 };
 
-// The two ways a small file system refuses a write, for tables of cases.
+// The two ways a small file system refuses a write, for tables of cases, with the reason
+// the system gives.
 struct RefusedWrite
 {
     const char* name;
     void (SmallFileSystem::*refuse)();
+    const char* reason;
 
     friend void PrintTo(const RefusedWrite& r, std::ostream* os) { *os << r.name; }
 };
 inline const RefusedWrite RefusedWrites[] = {
-    {"ReadOnlyFileSystem", &SmallFileSystem::makeReadOnly},
-    {"FullFileSystem", &SmallFileSystem::fill},
+    {"ReadOnlyFileSystem", &SmallFileSystem::makeReadOnly, "Read-only file system"},
+    {"FullFileSystem", &SmallFileSystem::fill, "No space left on device"},
 };
 
 // A file "earlier" holding a few bytes on a fresh small file system, which then refuses
@@ -194,6 +202,163 @@ inline void ExpectRefusedWriteKeepsTheEarlierFile(const RefusedWrite& how,
     QStringList left = fs.entries();
     left.removeAll(QStringLiteral("filler"));
     EXPECT_EQ(left, QStringList{QStringLiteral("earlier")}) << "no temporary file remains";
+}
+
+// ---- what a write finds at its target
+
+// The kinds of node a write can find at its target, made on a small file system (a tmpfs,
+// where device nodes can be made). make() builds the node at the target (and whatever it
+// points to) and returns "" or why it cannot. A write is refused with `refusal`, the
+// system's reason, or succeeds (refusal null): then the bytes are in the regular file the
+// links lead to, `created` when the write had to make it.
+struct TargetKind
+{
+    const char* name;
+    std::string (*make)(const SmallFileSystem& fs, const QString& target);
+    const char* refusal;
+    const char* created;
+
+    friend void PrintTo(const TargetKind& k, std::ostream* os) { *os << k.name; }
+};
+
+namespace detail {
+inline std::string Made(int result)
+{
+    return result == 0 ? std::string() : std::string("cannot make the node: ") + std::strerror(errno);
+}
+inline std::string MakeLink(const char* to, const QString& at)
+{
+    return Made(::symlink(to, at.toUtf8().constData()));
+}
+inline std::string MakeNullDevice(const QString& at)
+{
+    return Made(::mknod(at.toUtf8().constData(), S_IFCHR | 0666, makedev(1, 3)));
+}
+} // namespace detail
+
+inline const char* const EarlierBytes = "the earlier file";
+inline const char* const NotRegular = "Not a regular file (a pipe, socket or device)";
+
+inline const TargetKind TargetKinds[] = {
+    {"RegularFile",
+     [](const SmallFileSystem&, const QString& target) {
+         WriteBytes(target, EarlierBytes);
+         return std::string();
+     },
+     nullptr, nullptr},
+    {"Missing", [](const SmallFileSystem&, const QString&) { return std::string(); }, nullptr, "target"},
+    {"LinkToRegularFile",
+     [](const SmallFileSystem& fs, const QString& target) {
+         WriteBytes(fs.file(QStringLiteral("real")), EarlierBytes);
+         return detail::MakeLink("real", target);
+     },
+     nullptr, nullptr},
+    {"LinkToMissingFile",
+     [](const SmallFileSystem&, const QString& target) { return detail::MakeLink("made", target); }, nullptr,
+     "made"},
+    {"LinkLoop",
+     [](const SmallFileSystem& fs, const QString& target) {
+         const std::string made = detail::MakeLink("loop", target);
+         return made.empty() ? detail::MakeLink(QFileInfo(target).fileName().toUtf8().constData(),
+                                                fs.file(QStringLiteral("loop")))
+                             : made;
+     },
+     "Too many levels of symbolic links", nullptr},
+    {"Fifo", [](const SmallFileSystem&, const QString& target) { return detail::Made(::mkfifo(target.toUtf8().constData(), 0644)); },
+     NotRegular, nullptr},
+    {"CharacterDevice", [](const SmallFileSystem&, const QString& target) { return detail::MakeNullDevice(target); },
+     NotRegular, nullptr},
+    {"Socket",
+     [](const SmallFileSystem&, const QString& target) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const QByteArray path = target.toUtf8();
+         if (fd < 0 || path.size() >= qsizetype(sizeof address.sun_path))
+             return std::string("cannot make a socket at ") + path.toStdString();
+         std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+         const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         ::close(fd); // the node stays
+         return detail::Made(bound);
+     },
+     NotRegular, nullptr},
+    {"Folder", [](const SmallFileSystem&, const QString& target) { return detail::Made(::mkdir(target.toUtf8().constData(), 0755)); },
+     "Is a directory", nullptr},
+    {"LinkToDevice",
+     [](const SmallFileSystem& fs, const QString& target) {
+         const std::string made = detail::MakeNullDevice(fs.file(QStringLiteral("device")));
+         return made.empty() ? detail::MakeLink("device", target) : made;
+     },
+     NotRegular, nullptr},
+    {"LinkToFolder",
+     [](const SmallFileSystem& fs, const QString& target) {
+         const std::string made = detail::Made(::mkdir(fs.file(QStringLiteral("folder")).toUtf8().constData(), 0755));
+         return made.empty() ? detail::MakeLink("folder", target) : made;
+     },
+     "Is a directory", nullptr},
+};
+
+// Every node of a folder as lstat and readlink see it, to show that none changed.
+inline std::map<QString, std::string> NodesIn(const QString& folder)
+{
+    std::map<QString, std::string> nodes;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
+        const QByteArray path = (folder + QLatin1Char('/') + name).toUtf8();
+        struct stat status{};
+        if (::lstat(path.constData(), &status) != 0)
+            continue;
+        char link[256] = {};
+        if (S_ISLNK(status.st_mode) && ::readlink(path.constData(), link, sizeof link - 1) < 0)
+            link[0] = '\0';
+        nodes[name] = "mode " + std::to_string(status.st_mode) + " inode " + std::to_string(status.st_ino) + " device "
+                    + std::to_string(status.st_rdev) + " size " + std::to_string(status.st_size) + " mtime "
+                    + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec) + " link "
+                    + link;
+    }
+    return nodes;
+}
+
+// Writes to a node of the kind at fs/targetName: write() returns the reason it reports for
+// a refusal, "" for success. A refused write must name the kind's reason and leave every
+// node as it was; a write that succeeds must leave `expected` in the file the links lead to
+// and the links as they were. Nothing else may be left. Skips where no tmpfs can be
+// mounted or the node cannot be made.
+inline void ExpectWriteToTargetKind(const TargetKind& kind, const QString& targetName,
+                                    const std::function<QString(const QString& target)>& write,
+                                    const QByteArray& expected)
+{
+    SmallFileSystem fs(1024);
+    if (!fs.mounted())
+        GTEST_SKIP() << fs.reason();
+    const QString target = fs.file(targetName);
+    if (const std::string why = kind.make(fs, target); !why.empty())
+        GTEST_SKIP() << why;
+    const QString folder = QFileInfo(target).path();
+    const std::map<QString, std::string> before = NodesIn(folder);
+
+    const QString reason = write(target);
+    const std::map<QString, std::string> after = NodesIn(folder);
+    if (kind.refusal) {
+        EXPECT_EQ(reason, QString::fromUtf8(kind.refusal));
+        EXPECT_EQ(after, before) << "every node stays as it was";
+        return;
+    }
+    EXPECT_EQ(reason, QString());
+    EXPECT_EQ(ReadBytes(QFileInfo(target).canonicalFilePath()), expected);
+    QStringList names;
+    for (const auto& [name, node] : before) {
+        names << name;
+        if (node.find("link ") + 5 < node.size()) { // a symbolic link: still the same
+            EXPECT_EQ(after.count(name) ? after.at(name) : std::string(), node) << name.toStdString();
+        }
+    }
+    if (kind.created)
+        names << (kind.created == std::string("target") ? targetName : QString::fromUtf8(kind.created));
+    names.sort();
+    QStringList left;
+    for (const auto& [name, node] : after)
+        left << name;
+    EXPECT_EQ(left, names) << "no other file is left";
 }
 
 // ---- bitmaps

@@ -12,9 +12,17 @@ QString UpperCaseExtension(const QString& path);
 // The report for an export file name whose extension is neither .BMP nor .GIF.
 QString IllegalExtensionText(const QString& extension);
 
-// Writes the bitmap as the editor's export commands do: a BMP or GIF file by the extension
-// of the path, in any letter case, with the first colorCount palette entries; no error
-// diffusion, no transparency, no interlacing. Returns IllegalExtensionText for any other
-// extension, without writing; an empty text otherwise. File-system failures raise
-// EInOutError and leave an earlier file of that name as it was.
+// A writer of the export commands: the bitmap with the first colorCount palette entries; no
+// error diffusion, no transparency, no interlacing. File-system failures raise EInOutError
+// and leave an earlier file of that name as it was.
+using ExportWriter = void (*)(const QImage& bitmap, const QString& path, const TPaletteArray& palette,
+                             int colorCount);
+
+// The writer the extension of the path asks for, in any letter case: BMP or GIF; none for
+// any other extension. Callers ask before they draw what is to be written.
+ExportWriter ExportWriterFor(const QString& path);
+
+// Writes the bitmap as the editor's export commands do, with the writer the extension asks
+// for. Returns IllegalExtensionText for any other extension, without writing; an empty text
+// otherwise.
 QString ExportBitmap(const QImage& bitmap, const QString& path, const TPaletteArray& palette, int colorCount);

@@ -4,9 +4,8 @@
 #include "common/Texts.h"
 #include "icon/IconLayout.h"
 #include "platform/AtomicFile.h"
+#include "platform/FilePath.h"
 #include "platform/FileSystemError.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -62,14 +61,16 @@ QString RecommendationFor(std::int64_t size)
 
 QString WrongSizeMessage(const QString& path, std::int64_t expectedSize, std::int64_t actualSize)
 {
-    return path + CRLF + QStringLiteral("Icon file has wrong size.") + CRLF + QStringLiteral("Expected Size = ")
+    return DisplayPath(path) + CRLF + QStringLiteral("Icon file has wrong size.") + CRLF + QStringLiteral("Expected Size = ")
          + QString::number(expectedSize) + CRLF + QStringLiteral("Actual Size = ") + QString::number(actualSize)
          + CRLF + RecommendationFor(actualSize);
 }
 
 QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64_t expectedSize)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
+    const QByteArray nativePath = NativePath(path);
+    if (nativePath.contains('\0'))
+        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EINVAL);
     // O_NONBLOCK keeps the open of a FIFO without a writer from waiting; anything that is
     // not a regular file is refused right after, before a single byte is read.
     const Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -82,8 +83,7 @@ QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64
     if (S_ISDIR(status.st_mode))
         throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw EInOutError::forPath(QStringLiteral("Cannot open"), path,
-                                   QStringLiteral("Not a regular file (a pipe, socket or device)"));
+        throw EInOutError::forPath(QStringLiteral("Cannot open"), path, NotARegularFileText);
 
     const std::int64_t size = status.st_size;
     if (size != expectedSize)
@@ -108,8 +108,8 @@ QString WriteIconBytes(const QString& path, const std::uint8_t* bytes, std::int6
 {
     try {
         WriteFileAtomically(path, QByteArrayView(reinterpret_cast<const char*>(bytes), size));
-    } catch (const EInOutError&) {
-        return QStringLiteral("Error Writing File");
+    } catch (const EInOutError& error) {
+        return WriteErrorText + CRLF + error.path() + CRLF + error.reason();
     }
     return QString();
 }

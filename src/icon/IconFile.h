@@ -10,8 +10,9 @@
 // byte for byte: reading is a size test and one block read, writing one block write.
 // Nothing in the file is parsed or checked.
 
-// The text for a file of the wrong size (CRLF line ends): the path, the sizes, and the
-// layout the size most likely belongs to, or the multiple-icons lines for other sizes.
+// The text for a file of the wrong size (CRLF line ends): the path as DisplayPath shows it,
+// the sizes, and the layout the size most likely belongs to, or the multiple-icons lines
+// for other sizes.
 QString WrongSizeMessage(const QString& path, std::int64_t expectedSize, std::int64_t actualSize);
 
 // Reads the regular file at path into destination when its size is expectedSize.
@@ -21,8 +22,12 @@ QString WrongSizeMessage(const QString& path, std::int64_t expectedSize, std::in
 // directory, a device: refused without blocking) or cannot be read.
 QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64_t expectedSize);
 
-// Replaces the file at path with the bytes, atomically; "" on success, otherwise
-// "Error Writing File", with any earlier file unchanged and no temporary file left.
+// The first line of the writer's error text.
+inline const QString WriteErrorText = QStringLiteral("Error Writing File");
+
+// Replaces the file at path with the bytes, atomically; "" on success, otherwise three
+// lines (CRLF between them): "Error Writing File", the path as DisplayPath shows it and the
+// system's reason. Any earlier file is left unchanged and no temporary file is left.
 QString WriteIconBytes(const QString& path, const std::uint8_t* bytes, std::int64_t size);
 
 // Reads an icon file into icon. The icon is first reset with NewIcon, so a refused or
@@ -35,7 +40,8 @@ QString ReadIconFile(const QString& path, Icon_Record<L>& icon)
     return ReadIconBytes(path, icon.Bytes.data(), L::IconFileSize);
 }
 
-// Writes the icon image exactly as held. Returns "" on success, else "Error Writing File".
+// Writes the icon image exactly as held. Returns "" on success, else the error text of
+// WriteIconBytes.
 template <class L>
 QString WriteIconFile(const QString& path, const Icon_Record<L>& icon)
 {

@@ -3,6 +3,7 @@
 #include "icon/IconLayout.h"
 
 #include <string_view>
+#include <vector>
 
 // The eleven layouts that programs are built for (there is no 32x32, 256-colour program).
 template <class... Layouts>
@@ -18,6 +19,9 @@ struct LayoutList
     {
         return ((name == Layouts::Name() ? (f(Layouts{}), true) : false) || ...);
     }
+
+    // The names of the layouts, in the list's order.
+    static std::vector<const char*> Names() { return {Layouts::Name()...}; }
 };
 
 using ProgramLayouts = LayoutList<IconLayout<16, 2>, IconLayout<16, 16>, IconLayout<16, 256>, IconLayout<32, 2>,

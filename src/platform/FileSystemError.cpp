@@ -1,5 +1,7 @@
 #include "platform/FileSystemError.h"
 
+#include "platform/FilePath.h"
+
 #include <cstring>
 
 EInOutError::EInOutError(const QString& description)
@@ -9,7 +11,11 @@ EInOutError::EInOutError(const QString& description)
 
 EInOutError EInOutError::forPath(const QString& action, const QString& path, const QString& systemDescription)
 {
-    return EInOutError(QStringLiteral("%1 \"%2\": %3").arg(action, path, systemDescription));
+    const QString shown = DisplayPath(path);
+    EInOutError error(QStringLiteral("%1 \"%2\": %3").arg(action, shown, systemDescription));
+    error.path_ = shown;
+    error.reason_ = systemDescription;
+    return error;
 }
 
 EInOutError EInOutError::fromErrno(const QString& action, const QString& path, int errorNumber)

@@ -2,10 +2,14 @@
 
 #include "common/Colors.h"
 #include "platform/Color.h"
+#include "tool/ToolUsage.h"
 
 #include <QStringList>
 
 #include <optional>
+
+inline const QString ExportSynopsis =
+    QStringLiteral("export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]");
 
 // The arguments of "export ICON.ico OUT [--cell N] [--no-grid] [--background #RRGGBB]".
 struct ExportArguments
@@ -22,34 +26,43 @@ struct ExportArguments
 // The largest cell size the tool draws: an enlarged 64x64 image is then 8193 pixels wide.
 constexpr int MaximumExportCellSize = 128;
 
-// Options may stand anywhere after the command; nothing when the arguments do not fit.
-inline std::optional<ExportArguments> ParseExportArguments(const QStringList& args)
+// Options may stand anywhere after the command; after "--", every argument is a file name.
+// Raises the UsageError that names the argument that does not fit.
+inline ExportArguments ParseExportArguments(const QStringList& args)
 {
+    const QString command = QStringLiteral("export");
     ExportArguments result;
     QStringList paths;
+    bool options = true;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QStringLiteral("--no-grid")) {
-            result.ShowGrid = false;
-        } else if (arg == QStringLiteral("--cell") && i + 1 < args.size()) {
-            bool ok = false;
-            const int cell = args[++i].toInt(&ok);
-            if (!ok || cell < 1 || cell > MaximumExportCellSize)
-                return std::nullopt;
-            result.CellSize = cell;
-        } else if (arg == QStringLiteral("--background") && i + 1 < args.size()) {
-            const std::optional<TColor> color = ParseColorHexLabel(args[++i]);
-            if (!color)
-                return std::nullopt;
-            result.Background = *color;
-        } else if (arg.startsWith(QStringLiteral("--"))) {
-            return std::nullopt;
-        } else {
+        const auto value = [&](const char* form) {
+            if (i + 1 == args.size())
+                throw UsageError(QStringLiteral("export: %1 needs a value, %2").arg(arg, QLatin1String(form)));
+            return args[++i];
+        };
+        if (!options || !arg.startsWith(QStringLiteral("--"))) {
             paths << arg;
+        } else if (arg == QStringLiteral("--")) {
+            options = false;
+        } else if (arg == QStringLiteral("--no-grid")) {
+            result.ShowGrid = false;
+        } else if (arg == QStringLiteral("--cell")) {
+            result.CellSize = WholeNumberArgument(command, arg, value("a whole number from 1 to 128"), 1,
+                                                  MaximumExportCellSize);
+        } else if (arg == QStringLiteral("--background")) {
+            const QString color = value("a colour #RRGGBB");
+            const std::optional<TColor> parsed = ParseColorHexLabel(color);
+            if (!parsed)
+                throw UsageError(QStringLiteral("export: --background %1 is not a colour #RRGGBB").arg(Quoted(color)));
+            result.Background = *parsed;
+        } else {
+            throw UsageError(QStringLiteral("export: unknown option %1 (options: --cell N, --no-grid, "
+                                            "--background #RRGGBB)")
+                                 .arg(Quoted(arg)));
         }
     }
-    if (paths.size() != 2)
-        return std::nullopt;
+    ExpectArgumentCount(paths, ExportSynopsis);
     result.IconPath = paths[0];
     result.OutputPath = paths[1];
     return result;

@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 #include "printing/PrinterPainter.h"
 #include "tool/ExportArguments.h"
+#include "tool/ToolUsage.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -36,15 +37,6 @@ namespace {
 
 constexpr int MaximumCapability = 1000000;
 
-// A whole number in lo..hi; nothing for any other text.
-std::optional<int> ParseWhole(const QString& text, int lo, int hi)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < lo || value > hi)
-        return std::nullopt;
-    return value;
-}
 
 // A printer of fixed capabilities that lays pages out and prints nothing. The printable
 // area is the sheet less the unprintable strip on both sides.
@@ -99,42 +91,36 @@ std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-std::optional<int> RunLayout(const QStringList& args)
+int RunLayout(const QStringList& args)
 {
+    const QString command = QStringLiteral("layout");
     std::optional<QList<int>> caps;
     int skin = 1, fontSize = 12;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (i + 1 == args.size())
-            return std::nullopt;
         const QString& option = args[i];
+        if (option != QStringLiteral("--caps") && option != QStringLiteral("--skin")
+            && option != QStringLiteral("--font-size"))
+            throw UsageError(QStringLiteral("layout: unknown option %1 (options: --caps, --skin, --font-size)")
+                                 .arg(Quoted(option)));
+        if (i + 1 == args.size())
+            throw UsageError(QStringLiteral("layout: %1 needs a value").arg(option));
         const QString& value = args[++i];
         if (option == QStringLiteral("--caps")) {
             const QStringList parts = value.split(QLatin1Char(','));
             if (parts.size() != 6)
-                return std::nullopt;
+                throw UsageError(QStringLiteral("layout: --caps %1 is not six whole numbers PW,PH,OX,OY,DPIX,DPIY")
+                                     .arg(Quoted(value)));
             caps.emplace();
-            for (const QString& part : parts) {
-                const std::optional<int> number = ParseWhole(part, 0, MaximumCapability);
-                if (!number)
-                    return std::nullopt;
-                caps->append(*number);
-            }
+            for (const QString& part : parts)
+                caps->append(WholeNumberArgument(command, option, part, 0, MaximumCapability));
         } else if (option == QStringLiteral("--skin")) {
-            const std::optional<int> number = ParseWhole(value, 1, 9);
-            if (!number)
-                return std::nullopt;
-            skin = *number;
-        } else if (option == QStringLiteral("--font-size")) {
-            const std::optional<int> number = ParseWhole(value, 6, 144);
-            if (!number)
-                return std::nullopt;
-            fontSize = *number;
+            skin = WholeNumberArgument(command, option, value, 1, 9);
         } else {
-            return std::nullopt;
+            fontSize = WholeNumberArgument(command, option, value, 6, 144);
         }
     }
     if (!caps)
-        return std::nullopt;
+        throw UsageError(QStringLiteral("layout: missing --caps PW,PH,OX,OY,DPIX,DPIY"));
 
     TLayoutPrinter printer((*caps)[0], (*caps)[1], (*caps)[2], (*caps)[3], (*caps)[4], (*caps)[5]);
     const ScopedApplicationPrinter substitute(printer);
@@ -152,8 +138,9 @@ std::optional<int> RunLayout(const QStringList& args)
     return ToolExit::Success;
 }
 
-std::optional<PrintArguments> ParsePrintArguments(const QStringList& args)
+PrintArguments ParsePrintArguments(const QStringList& args)
 {
+    const QString command = QStringLiteral("print");
     PrintArguments result;
     std::optional<QString> title;
     QStringList paths;
@@ -163,29 +150,28 @@ std::optional<PrintArguments> ParsePrintArguments(const QStringList& args)
             paths << arg;
             continue;
         }
+        if (arg != QStringLiteral("--printer") && arg != QStringLiteral("--title") && arg != QStringLiteral("--copies")
+            && arg != QStringLiteral("--cell"))
+            throw UsageError(QStringLiteral("print: unknown option %1 (options: --printer, --copies, --title, --cell)")
+                                 .arg(Quoted(arg)));
         if (i + 1 == args.size())
-            return std::nullopt;
+            throw UsageError(QStringLiteral("print: %1 needs a value").arg(arg));
         const QString& value = args[++i];
-        if (arg == QStringLiteral("--printer") && !value.isEmpty()) {
+        if (arg == QStringLiteral("--printer")) {
+            if (value.isEmpty())
+                throw UsageError(QStringLiteral("print: --printer needs a printer's name"));
             result.Printer = value;
         } else if (arg == QStringLiteral("--title")) {
             title = value;
         } else if (arg == QStringLiteral("--copies")) {
-            const std::optional<int> copies = ParseWhole(value, 1, 1000);
-            if (!copies)
-                return std::nullopt;
-            result.Copies = *copies;
-        } else if (arg == QStringLiteral("--cell")) {
-            const std::optional<int> cell = ParseWhole(value, 1, MaximumExportCellSize);
-            if (!cell)
-                return std::nullopt;
-            result.CellSize = *cell;
+            result.Copies = WholeNumberArgument(command, arg, value, 1, 1000);
         } else {
-            return std::nullopt;
+            result.CellSize = WholeNumberArgument(command, arg, value, 1, MaximumExportCellSize);
         }
     }
     if (paths.size() != 1)
-        return std::nullopt;
+        throw UsageError(paths.isEmpty() ? QStringLiteral("print: missing ICON.ico")
+                                         : QStringLiteral("print: one icon only, not also %1").arg(Quoted(paths[1])));
     result.IconPath = paths[0];
     result.Title = title ? *title : QFileInfo(paths[0]).absoluteFilePath();
     return result;

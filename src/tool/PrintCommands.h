@@ -23,8 +23,8 @@ extern const char* const PrintCommandsUsage;
 std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv);
 
 // layout --caps PW,PH,OX,OY,DPIX,DPIY [--skin N] [--font-size N]: the page layout on a
-// printer with those capabilities. Nothing when the arguments do not fit (usage).
-std::optional<int> RunLayout(const QStringList& args);
+// printer with those capabilities. Raises UsageError when the arguments do not fit.
+int RunLayout(const QStringList& args);
 
 // The arguments of "print ICON.ico [--printer NAME] [--copies N] [--title TEXT] [--cell N]".
 struct PrintArguments
@@ -36,7 +36,8 @@ struct PrintArguments
     int CellSize = 15;
 };
 
-std::optional<PrintArguments> ParsePrintArguments(const QStringList& args);
+// Raises UsageError, naming the argument, when the arguments do not fit.
+PrintArguments ParsePrintArguments(const QStringList& args);
 
 // Prints the picture as the editor's print command does: with the title in the upper centre
 // of the first skin, as large as the text area allows. Returns the exit status.
@@ -45,17 +46,15 @@ int PrintGriddedPicture(const QImage& picture, const PrintArguments& arguments);
 // print ICON.ico ...: the enlarged, gridded image of the icon (as `export --cell` draws it)
 // on the printer.
 template <class L>
-std::optional<int> RunPrint(const QStringList& args)
+int RunPrint(const QStringList& args)
 {
-    const std::optional<PrintArguments> arguments = ParsePrintArguments(args);
-    if (!arguments)
-        return std::nullopt;
+    const PrintArguments arguments = ParsePrintArguments(args);
     Icon_Record<L> icon;
-    if (const QString error = ReadIconFile(arguments->IconPath, icon); !error.isEmpty()) {
+    if (const QString error = ReadIconFile(arguments.IconPath, icon); !error.isEmpty()) {
         WriteText(stderr, error + QStringLiteral("\n"));
         return ToolExit::Failure;
     }
     QImage picture;
-    DrawEnlargedImage(picture, icon, arguments->CellSize, true);
-    return PrintGriddedPicture(picture, *arguments);
+    DrawEnlargedImage(picture, icon, arguments.CellSize, true);
+    return PrintGriddedPicture(picture, arguments);
 }

@@ -13,20 +13,18 @@
 #include "tool/ExportArguments.h"
 #include "tool/PrintCommands.h"
 #include "tool/ToolIo.h"
+#include "tool/ToolUsage.h"
 
 #include <QStringList>
 
-#include <optional>
-
 // The commands of glyphwright-tool for one layout. Each takes the arguments after its own
-// name and returns the exit status, or nothing when the arguments do not fit (usage).
+// name and returns the exit status; arguments that do not fit raise UsageError.
 
 // status ICON.ico: the status report of the file, read as the editor's "Open..." reads it.
 template <class L>
-std::optional<int> RunStatus(const QStringList& args)
+int RunStatus(const QStringList& args)
 {
-    if (args.size() != 1)
-        return std::nullopt;
+    ExpectArgumentCount(args, QStringLiteral("status ICON.ico"));
     Icon_Record<L> icon;
     const QString error = ReadIconFile(args[0], icon);
     if (!error.isEmpty()) {
@@ -39,10 +37,9 @@ std::optional<int> RunStatus(const QStringList& args)
 
 // new OUT.ico: the icon that the editor's "New" leaves.
 template <class L>
-std::optional<int> RunNew(const QStringList& args)
+int RunNew(const QStringList& args)
 {
-    if (args.size() != 1)
-        return std::nullopt;
+    ExpectArgumentCount(args, QStringLiteral("new OUT.ico"));
     Icon_Record<L> icon;
     MakeNewDocumentIcon(icon, DefaultPaletteForColors(L::IconColors));
     const QString error = WriteIconFile(args[0], icon);
@@ -86,15 +83,12 @@ void ApplyEditOperation(Icon_Record<L>& icon, const EditOperation& op)
 // and writes OUT. Every operation is parsed before any is applied, so a malformed one
 // (exit 2) leaves OUT unwritten.
 template <class L>
-std::optional<int> RunEdit(const QStringList& args)
+int RunEdit(const QStringList& args)
 {
-    if (args.size() < 2)
-        return std::nullopt;
+    ExpectArgumentCount(args, QStringLiteral("edit IN.ico OUT.ico OP..."));
     const EditScript script = ParseEditScript(args.mid(2), L::IconColors);
-    if (!script.Error.isEmpty()) {
-        WriteText(stderr, script.Error + QStringLiteral("\n"));
-        return ToolExit::Usage;
-    }
+    if (!script.Error.isEmpty())
+        throw UsageError(QStringLiteral("edit: ") + script.Error);
     Icon_Record<L> icon;
     if (const QString error = ReadIconFile(args[0], icon); !error.isEmpty()) {
         WriteText(stderr, error + QStringLiteral("\n"));
@@ -111,44 +105,62 @@ std::optional<int> RunEdit(const QStringList& args)
 
 // export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]: the
 // actual-size image over the background, or the enlarged image with cells of N pixels, as
-// the editor's export commands write it: with the icon's palette and colour count.
+// the editor's export commands write it: with the icon's palette and colour count. The
+// writer is chosen before the icon is read, so a name no writer takes costs no drawing.
 template <class L>
-std::optional<int> RunExport(const QStringList& args)
+int RunExport(const QStringList& args)
 {
-    const std::optional<ExportArguments> arguments = ParseExportArguments(args);
-    if (!arguments)
-        return std::nullopt;
+    const ExportArguments arguments = ParseExportArguments(args);
+    const ExportWriter writer = ExportWriterFor(arguments.OutputPath);
+    if (!writer) {
+        WriteText(stderr, IllegalExtensionText(UpperCaseExtension(arguments.OutputPath)) + QStringLiteral("\n"));
+        return ToolExit::Failure;
+    }
     Icon_Record<L> icon;
-    const QString error = ReadIconFile(arguments->IconPath, icon);
+    const QString error = ReadIconFile(arguments.IconPath, icon);
     if (!error.isEmpty()) {
         WriteText(stderr, error + QStringLiteral("\n"));
         return ToolExit::Failure;
     }
     QImage bitmap;
-    if (arguments->CellSize)
-        DrawEnlargedImage(bitmap, icon, *arguments->CellSize, arguments->ShowGrid);
+    if (arguments.CellSize)
+        DrawEnlargedImage(bitmap, icon, *arguments.CellSize, arguments.ShowGrid);
     else
-        bitmap = IconToBitmap(icon, arguments->Background);
-    const QString refusal = ExportBitmap(bitmap, arguments->OutputPath, PaletteOfIcon(icon), L::IconColors);
-    if (!refusal.isEmpty()) {
-        WriteText(stderr, refusal + QStringLiteral("\n"));
-        return ToolExit::Failure;
-    }
+        bitmap = IconToBitmap(icon, arguments.Background);
+    writer(bitmap, arguments.OutputPath, PaletteOfIcon(icon), L::IconColors);
     return ToolExit::Success;
 }
 
-template <class L>
-std::optional<int> RunToolCommand(const QString& command, const QStringList& args)
+// One command: its name and what runs it.
+struct ToolCommand
 {
-    if (command == QStringLiteral("status"))
-        return RunStatus<L>(args);
-    if (command == QStringLiteral("new"))
-        return RunNew<L>(args);
-    if (command == QStringLiteral("edit"))
-        return RunEdit<L>(args);
-    if (command == QStringLiteral("export"))
-        return RunExport<L>(args);
-    if (command == QStringLiteral("print"))
-        return RunPrint<L>(args);
-    return std::nullopt;
+    const char* name;
+    int (*run)(const QStringList& args);
+};
+
+// The commands that work on an icon of the variant's layout, in the order the usage lists them.
+template <class L>
+inline constexpr ToolCommand ToolCommands[] = {
+    {"status", RunStatus<L>},
+    {"new", RunNew<L>},
+    {"edit", RunEdit<L>},
+    {"export", RunExport<L>},
+    {"print", RunPrint<L>},
+};
+
+// Runs the command that words names with the arguments that follow its name; raises
+// UsageError when there is no command or no command of that name.
+template <class L>
+int RunToolCommand(const QStringList& words)
+{
+    QStringList names;
+    for (const ToolCommand& entry : ToolCommands<L>) {
+        if (!words.isEmpty() && words[0] == QLatin1String(entry.name))
+            return entry.run(words.mid(1));
+        names << QLatin1String(entry.name);
+    }
+    const QString known = names.join(QStringLiteral(", "));
+    if (words.isEmpty())
+        throw UsageError(QStringLiteral("missing COMMAND after the variant (commands: %1)").arg(known));
+    throw UsageError(QStringLiteral("unknown command %1 (commands: %2)").arg(Quoted(words[0]), known));
 }

@@ -38,6 +38,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -607,22 +608,59 @@ TEST_F(EditorWindowTest, AFileThatCannotBeReadIsReportedAndTheBlankIconShown)
     EXPECT_EQ(window->EnlargedBitmap(), shown);
 }
 
-TEST_F(EditorWindowTest, FailedSaveChangesNothing)
+// A failed save names the file and the system's reason below its first line, and changes
+// nothing: the mark, the history and the file panel stay.
+TEST_F(EditorWindowTest, FailedSaveNamesTheFileAndTheReasonAndChangesNothing)
 {
-    testutil::SmallFileSystem fs;
-    if (!fs.mounted())
-        GTEST_SKIP() << fs.reason();
-    fs.makeReadOnly();
     MakeAChange();
-    DialogScript script;
-    script.Then(ChooseFile(SaveTitle, fs.file(QStringLiteral("icon.ico"))));
-    Action("SaveAsIcon1")->trigger();
-    ASSERT_EQ(script.Popups().size(), 1u);
-    EXPECT_EQ(script.Popups()[0].title, QStringLiteral("Save-As-Icon Error"));
-    EXPECT_EQ(script.Popups()[0].text, QStringLiteral("Error Writing File"));
-    EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
-    EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
-    EXPECT_EQ(Panel(7), QString());
+    for (const testutil::RefusedWrite& how : testutil::RefusedWrites) {
+        SCOPED_TRACE(how.name);
+        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [&](const QString& target) {
+            DialogScript script;
+            script.Then(ChooseFile(SaveTitle, target));
+            Action("SaveAsIcon1")->trigger();
+            ASSERT_EQ(script.Popups().size(), 1u);
+            EXPECT_EQ(script.Popups()[0].title, QStringLiteral("Save-As-Icon Error"));
+            // The dialog adds the default suffix to a name without one.
+            EXPECT_EQ(script.Popups()[0].text, QStringLiteral("Error Writing File\n%1.ico\n%2")
+                                                   .arg(target, QString::fromUtf8(how.reason)));
+        });
+        EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
+        EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
+        EXPECT_EQ(Panel(7), QString());
+    }
+}
+
+// Save and export refuse a FIFO at the target, and leave it as it was.
+TEST_F(EditorWindowTest, SaveAndExportReplaceOnlyRegularFiles)
+{
+    const QString fifo = dir.file(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(::mkfifo(fifo.toUtf8().constData(), 0644), 0);
+    {
+        DialogScript script;
+        script.Then(ChooseFile(SaveTitle, fifo));
+        Action("SaveAsIcon1")->trigger();
+        ASSERT_EQ(script.Popups().size(), 1u);
+        EXPECT_EQ(script.Popups()[0].text,
+                  QStringLiteral("Error Writing File\n%1\nNot a regular file (a pipe, socket or device)").arg(fifo));
+    }
+    {
+        DialogScript script;
+        QString report;
+        script.Then(ChooseFile(ExportTitle, fifo));
+        script.Then([&report](QDialog& dialog) { // the top-level error report
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                report = box->text();
+            return static_cast<int>(QMessageBox::Ok);
+        });
+        Action("SaveExpandedGriddedImageasBMPGIF1")->trigger();
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(report, QStringLiteral("Cannot replace \"%1\": Not a regular file (a pipe, socket or device)").arg(fifo));
+    }
+    struct stat status{};
+    ASSERT_EQ(::lstat(fifo.toUtf8().constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("pipe.bmp")});
 }
 
 TEST_F(EditorWindowTest, ExportChoosesTheWriterByExtensionInAnyCase)

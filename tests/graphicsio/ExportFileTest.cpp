@@ -45,6 +45,15 @@ TEST(ExportFileTest, ExtensionChoosesTheWriterInAnyLetterCase)
     }
 }
 
+TEST(ExportFileTest, WriterIsChosenByTheExtensionAlone)
+{
+    EXPECT_NE(ExportWriterFor(QStringLiteral("/no/such/folder/a.Bmp")), nullptr);
+    EXPECT_NE(ExportWriterFor(QStringLiteral("a.gif")), nullptr);
+    EXPECT_NE(ExportWriterFor(QStringLiteral("a.bmp")), ExportWriterFor(QStringLiteral("a.gif")));
+    for (const char* name : {"a.png", "a", "a.gif.", "gif", "a.bmp/b"})
+        EXPECT_EQ(ExportWriterFor(QString::fromUtf8(name)), nullptr) << name;
+}
+
 TEST(ExportFileTest, OtherExtensionsAreRefusedWithoutWriting)
 {
     testutil::TempDir dir;
@@ -107,9 +116,41 @@ TEST_P(WriterTest, RefusedWritesKeepTheEarlierFile)
     const Writer& writer = GetParam();
     for (const testutil::RefusedWrite& how : testutil::RefusedWrites) {
         SCOPED_TRACE(how.name);
-        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [&writer](const QString& target) {
-            EXPECT_THROW(writer.write(Filled(300, 300, MakeColor(1, 2, 3)), target), EInOutError);
+        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [&writer, &how](const QString& target) {
+            try {
+                writer.write(Filled(300, 300, MakeColor(1, 2, 3)), target);
+                ADD_FAILURE() << "no error raised";
+            } catch (const EInOutError& error) {
+                EXPECT_EQ(error.path(), target);
+                EXPECT_EQ(error.reason(), QString::fromUtf8(how.reason));
+            }
         });
+    }
+}
+
+// Only a regular file is replaced, through any links; every other node at the target is
+// refused and stays as it was.
+TEST_P(WriterTest, OnlyARegularFileIsReplaced)
+{
+    const Writer& writer = GetParam();
+    const QImage bitmap = Filled(40, 30, MakeColor(1, 2, 3));
+    testutil::TempDir dir;
+    writer.write(bitmap, dir.file(QStringLiteral("reference")));
+    const QByteArray expected = ReadBytes(dir.file(QStringLiteral("reference")));
+    for (const testutil::TargetKind& kind : testutil::TargetKinds) {
+        SCOPED_TRACE(kind.name);
+        testutil::ExpectWriteToTargetKind(
+            kind, QStringLiteral("target"),
+            [&](const QString& target) {
+                try {
+                    writer.write(bitmap, target);
+                } catch (const EInOutError& error) {
+                    EXPECT_EQ(error.path(), target);
+                    return error.reason();
+                }
+                return QString();
+            },
+            expected);
     }
 }
 

@@ -127,6 +127,8 @@ TEST(IconFileFailures, OnlyRegularFilesAreRead)
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
     const QString folder = dir.file(QStringLiteral("folder.ico"));
     ASSERT_TRUE(QDir().mkdir(folder));
+    const QString loop = dir.file(QStringLiteral("loop.ico"));
+    ASSERT_TRUE(QFile::link(loop, loop));
 
     struct Case
     {
@@ -139,6 +141,7 @@ TEST(IconFileFailures, OnlyRegularFilesAreRead)
         {"a directory", folder, "Is a directory"},
         {"a device", QStringLiteral("/dev/zero"), "Not a regular file"},
         {"a missing file", dir.file(QStringLiteral("missing.ico")), "No such file or directory"},
+        {"a link to itself", loop, "Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         Icon_Record<L> icon;
@@ -158,18 +161,47 @@ TEST(IconFileFailures, OnlyRegularFilesAreRead)
     }
 }
 
-TYPED_TEST(IconFileTest, RefusedWritesReportAndKeepTheEarlierFile)
+// The writer's error: its first line, the path and the system's reason.
+TYPED_TEST(IconFileTest, RefusedWritesNameThePathAndTheReasonAndKeepTheEarlierFile)
 {
     using L = TypeParam;
     for (const testutil::RefusedWrite& how : testutil::RefusedWrites) {
         SCOPED_TRACE(how.name);
-        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [](const QString& target) {
+        testutil::ExpectRefusedWriteKeepsTheEarlierFile(how, [&how](const QString& target) {
             Icon_Record<L> icon;
             NewIcon(icon);
-            EXPECT_EQ(WriteIconFile(target, icon), QStringLiteral("Error Writing File"));
+            EXPECT_EQ(WriteIconFile(target, icon).split(QStringLiteral("\r\n")),
+                      (QStringList{QStringLiteral("Error Writing File"), target, QString::fromUtf8(how.reason)}));
         });
     }
 }
+
+// Only a regular file is replaced, through any links; every other node at the target is
+// refused and stays as it was.
+class IconWriteTargetTest : public ::testing::TestWithParam<testutil::TargetKind>
+{
+};
+
+TEST_P(IconWriteTargetTest, OnlyARegularFileIsReplaced)
+{
+    Icon_Record<IconLayout<32, 16>> icon;
+    NewIcon(icon);
+    const QByteArray bytes(reinterpret_cast<const char*>(icon.Bytes.data()), icon.Bytes.size());
+    testutil::ExpectWriteToTargetKind(
+        GetParam(), QStringLiteral("target.ico"),
+        [&icon](const QString& target) {
+            const QStringList lines = WriteIconFile(target, icon).split(QStringLiteral("\r\n"));
+            if (lines.size() == 1)
+                return lines[0];
+            EXPECT_EQ(lines.value(0), QStringLiteral("Error Writing File"));
+            EXPECT_EQ(lines.value(1), target);
+            return lines.value(2);
+        },
+        bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(TargetKinds, IconWriteTargetTest, ::testing::ValuesIn(testutil::TargetKinds),
+                         [](const ::testing::TestParamInfo<testutil::TargetKind>& info) { return std::string(info.param.name); });
 
 TEST(IconFileWriting, ASymbolicLinkKeepsPointingAtTheReplacedFile)
 {
@@ -193,7 +225,8 @@ TEST(IconFileFailures, WriteIntoMissingFolderFails)
     testutil::TempDir dir;
     Icon_Record<IconLayout<16, 16>> icon;
     NewIcon(icon);
-    EXPECT_EQ(WriteIconFile(dir.file(QStringLiteral("no/such/folder/x.ico")), icon), QStringLiteral("Error Writing File"));
+    const QString path = dir.file(QStringLiteral("no/such/folder/x.ico"));
+    EXPECT_EQ(WriteIconFile(path, icon), QStringLiteral("Error Writing File\r\n%1\r\nNo such file or directory").arg(path));
 }
 
 } // namespace

@@ -159,16 +159,85 @@ class Refusals(unittest.TestCase):
                     self.assertEqual(result.returncode, 1)
                     self.assertIn(path, result.stderr.decode())
 
-    def test_usage_errors_exit_2(self):
-        cases = [[], ["--variant"], ["--variant", "32x32_256", "status", "x.ico"],
-                 ["--variant", "33x33_16", "new", "x.ico"], ["--variant", "32x32_16"],
-                 ["--variant", "32x32_16", "status"], ["--variant", "32x32_16", "new"],
-                 ["--variant", "32x32_16", "frobnicate", "x.ico"], ["status", "x.ico"]]
-        for args in cases:
+
+
+VARIANTS = ("16x16_2 16x16_16 16x16_256 32x32_2 32x32_16 48x48_2 48x48_16 48x48_256 64x64_2 64x64_16 "
+            "64x64_256")
+HINT = 'Try "glyphwright-tool --help" for the full usage.'
+
+
+class UsageErrors(unittest.TestCase):
+    """Each command line that does not fit gets one line naming the argument and what is
+    accepted, then the hint to --help, and exit status 2; nothing is written."""
+
+    CASES = [
+        ([], "missing --variant VARIANT (usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS...)"),
+        (["--variant"], "--variant needs a value, one of " + VARIANTS),
+        (["--variant", "33x33_16", "new", "x.ico"], f'unknown variant "33x33_16" (variants: {VARIANTS})'),
+        (["--variant", "32x32_256", "status", "x.ico"], f'unknown variant "32x32_256" (variants: {VARIANTS})'),
+        (["--variant", "32x32_16"], "missing COMMAND after the variant (commands: status, new, edit, export)"),
+        (["--variant", "32x32_16", "frobnicate", "x.ico"],
+         'unknown command "frobnicate" (commands: status, new, edit, export)'),
+        (["status", "x.ico"],
+         'missing --variant VARIANT before "status" (usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS...)'),
+        (["--verbose", "--variant", "32x32_16", "status", "x.ico"],
+         'unknown option "--verbose" (options: --variant VARIANT, --help)'),
+        (["--variant", "32x32_16", "status"], "status: missing ICON.ico (usage: status ICON.ico)"),
+        (["--variant", "32x32_16", "status", "a.ico", "b.ico"],
+         'status: unexpected argument "b.ico" (usage: status ICON.ico)'),
+        (["--variant", "32x32_16", "new"], "new: missing OUT.ico (usage: new OUT.ico)"),
+        (["--variant", "32x32_16", "edit", "in.ico"], "edit: missing OUT.ico (usage: edit IN.ico OUT.ico OP...)"),
+        (["--variant", "16x16_16", "edit", "in.ico", "out.ico", "draw", "0", "0", "16", "0"],
+         'edit: malformed operation "draw 0 0 16 0": index "16" is not a decimal number from 0 to 15'),
+        (["--variant", "16x16_16", "edit", "in.ico", "out.ico", "clear", "red", "0"],
+         'edit: malformed operation "clear red 0": colour "red" is not #RRGGBB'),
+        (["--variant", "32x32_16", "export", "in.ico"],
+         "export: missing OUT.bmp|OUT.gif (usage: export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] "
+         "[--background #RRGGBB])"),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "extra.bmp"],
+         'export: unexpected argument "extra.bmp" (usage: export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] '
+         "[--background #RRGGBB])"),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--cell"],
+         "export: --cell needs a value, a whole number from 1 to 128"),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--cell", "0"],
+         'export: --cell "0" is not a whole number from 1 to 128'),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--cell", "129"],
+         'export: --cell "129" is not a whole number from 1 to 128'),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--cell", "+5"],
+         'export: --cell "+5" is not a whole number from 1 to 128'),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--cell", "99999999999999999999"],
+         'export: --cell "99999999999999999999" is not a whole number from 1 to 128'),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--background", "#12345"],
+         'export: --background "#12345" is not a colour #RRGGBB'),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--background"],
+         "export: --background needs a value, a colour #RRGGBB"),
+        (["--variant", "32x32_16", "export", "in.ico", "out.bmp", "--grid"],
+         'export: unknown option "--grid" (options: --cell N, --no-grid, --background #RRGGBB)'),
+        (["--variant", "32x32_16", "new", b"caf\xe9\n.ico", "x"],
+         'new: unexpected argument "x" (usage: new OUT.ico)'),
+        (["--variant", b"bad\xff"], f'unknown variant "bad\\xFF" (variants: {VARIANTS})'),
+    ]
+
+    def test_each_command_line_gets_its_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for args, line in self.CASES:
+                with self.subTest(args=args):
+                    result = subprocess.run([TOOL, *args], capture_output=True, timeout=30, cwd=folder)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertEqual(result.stderr.decode("utf-8"), f"glyphwright-tool: {line}\n{HINT}\n")
+                    self.assertEqual(os.listdir(folder), [])
+
+    def test_help_prints_the_usage_on_standard_output(self):
+        for args in (["--help"], ["--variant", "32x32_16", "export", "--help"], ["--bogus", "--help"]):
             with self.subTest(args=args):
                 result = run_tool(*args)
-                self.assertEqual(result.returncode, 2)
-                self.assertIn(b"usage: glyphwright-tool", result.stderr)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, b"")
+                text = result.stdout.decode("utf-8")
+                self.assertTrue(text.startswith("usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS..."))
+                for command in ("status ICON.ico", "new OUT.ico", "edit IN.ico OUT.ico OP...", "export ICON.ico"):
+                    self.assertIn(command, text)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@ exported through the tool as the actual-size image over the default or a given b
 and as the enlarged image with and without the grid. Every file must be byte for byte what
 rasterexport.py, an independent writer in Python, makes of the same picture, and must decode
 in Pillow (and giflib's gif2rgb for GIF) to exactly the mapped picture. Then the refusals:
-other extensions, icons of another size, bad arguments and folders that do not exist.
+other extensions (found before the icon is read), icons of another size, bad arguments and
+folders that do not exist.
 
 usage: check_tool_export.py GLYPHWRIGHT_TOOL
 """
@@ -171,8 +172,16 @@ def check_refusals(tool, rng, work):
                  [icon, out, "--background", "123456"], [icon, out, "--background", "#12345G"],
                  [icon, out, "--background", "#0x1234"], [icon, out, "--grid"]):
         result = run(tool, layout.name, "export", *args)
-        expect(result.returncode == 2 and result.stderr.startswith(b"usage:") and not os.path.exists(out),
-               "usage error %r: exit %d" % (args, result.returncode))
+        expect(result.returncode == 2 and result.stderr.startswith(b"glyphwright-tool: export: ")
+               and result.stderr.count(b"\n") == 2 and not os.path.exists(out),
+               "usage error %r: exit %d, %r" % (args, result.returncode, result.stderr))
+
+    # The writer is chosen before the icon is read: a name no writer takes is reported as
+    # such even when the icon is missing, and nothing is drawn.
+    result = run(tool, layout.name, "export", os.path.join(work, "missing.ico"), os.path.join(work, "x.png"),
+                 "--cell", "128")
+    expect(result.returncode == 1 and result.stderr == (ILLEGAL % ".PNG").encode(),
+           "an illegal extension is found before the icon is read: exit %d, %r" % (result.returncode, result.stderr))
 
 
 def main():
