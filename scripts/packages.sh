@@ -12,9 +12,10 @@ GLYPHWRIGHT_PACKAGES=(
   python3 python3-pil giflib-tools libgif-dev icoutils imagemagick poppler-utils
   # real printing in tests
   cups printer-driver-cups-pdf
-  # screenshots under a private X server, with a window manager to look at captions and
-  # borders, and a way to drive the programs there as a person would
-  xvfb x11-utils openbox xdotool
+  # screenshots under a private X server (xvfb-run, as the README suggests, needs xauth),
+  # with a window manager to look at captions and borders, and a way to drive the programs
+  # there as a person would
+  xvfb xauth x11-utils openbox xdotool
 )
 
 install_missing_packages() {
