@@ -72,6 +72,12 @@ private:
 
     // Paints one cell of the enlarged image from the icon (the pen repaints only its cell).
     void DrawCell(int row, int column);
+    // Brings the enlarged image up to the icon: all of it when the cell size or the grid
+    // changed, otherwise only the cells that look different; the window repaints only the
+    // rectangle around what was drawn.
+    void RefreshEnlargedImage();
+    // The rectangle of the enlarged image that a cell's drawing touches.
+    QRect CellRect(int row, int column) const;
     void UpdatePreview();
     void UpdateHistoryStatus();
     void ShowPointerStatus(int row, int column);
@@ -93,6 +99,11 @@ private:
     int cellSize_ = -1;
     int gridSize_ = -1;
     bool showGrid_ = true;
+    // What the enlarged image shows: the icon as it was drawn, with the cell size and grid
+    // it was drawn with; shownCell_ is -1 before the first drawing.
+    Icon_Record<ProgramLayout> shownIcon_{};
+    int shownCell_ = -1;
+    bool shownGrid_ = true;
     // A pen stroke is in progress: from a left press with the "Draw" tool to its release.
     bool drawing_ = false;
     // The cell (row, column) of the stroke's last pointer position; the next is joined to it.

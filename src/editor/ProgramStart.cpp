@@ -25,7 +25,7 @@ void InitialiseApplication(TApplication& application)
     // system would append a display name to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Orvel's Monoglyph Editor"));
     InstallHintWindow(application);
-    CreateSharedPopup();
+    AllowSharedPopup();
 }
 
 int RunEditorProgram(int argc, char** argv)

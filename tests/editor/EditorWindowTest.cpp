@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QGuiApplication>
 #include <QTest>
@@ -395,6 +397,30 @@ TEST_F(EditorWindowTest, IconStatusShowsTheReport)
     QString expected = IconStatusText(Icon()) + QStringLiteral("\r\n");
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(script.Popups()[0].text, expected);
+}
+
+// The popup costs the start nothing: it is made by the first message, with the settings the
+// window gave it at its start.
+TEST_F(EditorWindowTest, TheSharedPopupIsMadeByTheFirstMessage)
+{
+    // CTest runs every test in a process of its own; a run of the whole binary has made the
+    // popup in an earlier test.
+    if (ApplicationComponentOwner()->findChild<TMoxPopupDialog*>() != nullptr)
+        GTEST_SKIP() << "an earlier test of this process made the popup";
+    EXPECT_TRUE(PopupAvailable());
+    DialogScript script;
+    Action("ShowStatusofCurrentIcon1")->trigger();
+    ASSERT_EQ(script.Popups().size(), 1u);
+    TMoxPopupDialog* popup = ApplicationComponentOwner()->findChild<TMoxPopupDialog*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(SharedPopup(), popup);
+    const QFont font = popup->Form().Memo_Text()->font();
+    EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(popup->Zoom(), 100);
+    const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(popup->Form().size(), QSize(std::max(320, monitor.width() / 2), std::max(200, monitor.height() / 2)));
 }
 
 // ---- the document workflow ------------------------------------------------------------
@@ -921,6 +947,27 @@ TEST_P(PenStrokes, JoinThePositionsWithLinesOfCells)
 
 INSTANTIATE_TEST_SUITE_P(EditorWindow, PenStrokes, ::testing::ValuesIn(StrokeCases),
                          [](const ::testing::TestParamInfo<StrokeCase>& info) { return info.param.name; });
+
+// Without the grid a cell shares its edge lines with the next cells, which paint them: a pen
+// write, transparent or not, leaves the picture the whole drawing gives.
+TEST_F(EditorWindowsTest, PenWithoutTheGridLeavesTheNeighboursAsTheyAre)
+{
+    Action("ShowGrid1")->trigger();
+    for (const bool transparent : {false, true}) {
+        Part<QCheckBox>("CheckBox_Transparent")->setChecked(transparent);
+        Picker()->SetSelectedLeftIndex(Ink());
+        Press(CellCentre(3, 3));
+        QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(3, 4));
+        Release(CellCentre(3, 4));
+        QImage whole;
+        DrawEnlargedImage(whole, Icon(), window->CellSize(), false);
+        EXPECT_EQ(window->EnlargedBitmap(), whole) << (transparent ? "transparent" : "opaque");
+        Action("Undo1")->trigger();
+        QImage fresh;
+        DrawEnlargedImage(fresh, FreshIcon(), window->CellSize(), false);
+        EXPECT_EQ(window->EnlargedBitmap(), fresh) << "undone";
+    }
+}
 
 TEST_F(EditorWindowsTest, AStrokeThatWritesNothingChangesNothing)
 {
