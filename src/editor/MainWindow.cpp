@@ -16,13 +16,13 @@
 #include "widgets/MoxZoomGlyphButton.h"
 #include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
+#include "widgets/StatusPanel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -309,8 +309,7 @@ void TForm_Main_Monoglyph::BuildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(bar);
-        label->setAlignment(i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        auto* label = new TStatusPanel(i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, bar);
         label->setMinimumWidth(widths[i]);
         if (i < 7)
             label->setFixedWidth(widths[i]);
@@ -427,10 +426,11 @@ void TForm_Main_Monoglyph::RefreshEnlargedImage()
     QImage& bitmap = Image_Main->Bitmap();
     const Icon_Record<L>& icon = document_.Icon;
     if (shownCell_ != cellSize_ || shownGrid_ != showGrid_ || bitmap.width() != gridSize_) {
-        DrawEnlargedImage(bitmap, icon, cellSize_, showGrid_, QImage::Format_BGR888);
+        // 32 bits per pixel: the screen takes the pixels without converting them.
+        DrawEnlargedImage(bitmap, icon, cellSize_, showGrid_, QImage::Format_RGB32);
         Image_Main->resize(bitmap.size());
         Image_Main->update();
-    } else {
+    } else if (icon.Bytes != shownIcon_.Bytes) {
         QRect changed;
         for (int row = 0; row < L::IconSize; ++row)
             for (int column = 0; column < L::IconSize; ++column)

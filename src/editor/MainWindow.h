@@ -17,6 +17,7 @@ class TForm_About;
 class TImageControl;
 class TMoxZoomColorPicker;
 class TPanel;
+class TStatusPanel;
 
 // The program's one main window: the icon as an enlarged grid of cells beside a column of
 // controls (current colour, "Transparent", the six tools, the actual-size preview and the
@@ -121,7 +122,7 @@ private:
     TPanel* Panel_Icon = nullptr;
     TImageControl* Image_Icon = nullptr;
     TMoxZoomColorPicker* ColorPicker = nullptr;
-    std::array<QLabel*, 8> StatusPanels{};
+    std::array<TStatusPanel*, 8> StatusPanels{};
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
     // Made on the first "About...", so that it costs the start of the program nothing, and

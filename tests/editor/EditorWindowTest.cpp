@@ -20,6 +20,7 @@
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
+#include "widgets/StatusPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -94,6 +94,9 @@ protected:
         }
         ASSERT_EQ(window->centralWidget()->size(), QSize(w, h));
     }
+
+    // The enlarged image as the window shows it (32 bits), in the 24 bits the drawing gives.
+    QImage ShownGrid() const { return window->EnlargedBitmap().convertToFormat(QImage::Format_BGR888); }
 
     QPoint CellCentre(int row, int column) const
     {
@@ -290,7 +293,7 @@ TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     QImage expected;
     DrawEnlargedImage(expected, Icon(), window->CellSize(), true);
-    EXPECT_EQ(window->EnlargedBitmap(), expected);
+    EXPECT_EQ(ShownGrid(), expected);
     EXPECT_EQ(Part<TImageControl>("Image_Icon")->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
 
     Action("Undo1")->trigger();
@@ -560,7 +563,7 @@ TEST_F(EditorWindowTest, AFileThatCannotBeReadIsReportedAndTheBlankIconShown)
     EXPECT_EQ(Icon(), blank);
     QImage shown;
     DrawEnlargedImage(shown, blank, window->CellSize(), true);
-    EXPECT_EQ(window->EnlargedBitmap(), shown);
+    EXPECT_EQ(ShownGrid(), shown);
 }
 
 TEST_F(EditorWindowTest, FailedSaveChangesNothing)
@@ -612,7 +615,7 @@ TEST_F(EditorWindowTest, ExportChoosesTheWriterByExtensionInAnyCase)
 TEST_F(EditorWindowTest, CopiesPutTheBitmapsOnTheClipboard)
 {
     Action("CopyExpandedGriddedImage1")->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->EnlargedBitmap());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), ShownGrid());
     Action("CopyActualSizeImage1")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->ActualSizeBitmap());
 }
@@ -848,11 +851,11 @@ TEST_F(EditorWindowsTest, AtTheMinimumSizeTheStatusPanelsStandApart)
     ASSERT_EQ(window->size(), window->minimumSize());
     EXPECT_GE(window->minimumWidth(), 320);
     EXPECT_EQ(window->minimumHeight(), 128);
-    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<TStatusPanel*> panels = window->statusBar()->findChildren<TStatusPanel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panels.size(), 8);
     const int widths[] = {120, 100, 65, 65, 175, 100, 100};
-    QList<QLabel*> byPosition = panels;
-    std::sort(byPosition.begin(), byPosition.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QList<TStatusPanel*> byPosition = panels;
+    std::sort(byPosition.begin(), byPosition.end(), [](TStatusPanel* a, TStatusPanel* b) { return a->x() < b->x(); });
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const QRect panel = byPosition[i]->geometry();
@@ -939,7 +942,7 @@ TEST_P(PenStrokes, JoinThePositionsWithLinesOfCells)
     EXPECT_EQ(Icon(), expected);
     QImage repainted;
     DrawEnlargedImage(repainted, Icon(), window->CellSize(), true);
-    EXPECT_EQ(window->EnlargedBitmap(), repainted) << "every written cell is repainted";
+    EXPECT_EQ(ShownGrid(), repainted) << "every written cell is repainted";
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1")) << "one snapshot for the stroke";
     Action("Undo1")->trigger();
     EXPECT_EQ(Icon(), FreshIcon());
@@ -961,11 +964,11 @@ TEST_F(EditorWindowsTest, PenWithoutTheGridLeavesTheNeighboursAsTheyAre)
         Release(CellCentre(3, 4));
         QImage whole;
         DrawEnlargedImage(whole, Icon(), window->CellSize(), false);
-        EXPECT_EQ(window->EnlargedBitmap(), whole) << (transparent ? "transparent" : "opaque");
+        EXPECT_EQ(ShownGrid(), whole) << (transparent ? "transparent" : "opaque");
         Action("Undo1")->trigger();
         QImage fresh;
         DrawEnlargedImage(fresh, FreshIcon(), window->CellSize(), false);
-        EXPECT_EQ(window->EnlargedBitmap(), fresh) << "undone";
+        EXPECT_EQ(ShownGrid(), fresh) << "undone";
     }
 }
 
