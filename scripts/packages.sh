@@ -15,6 +15,8 @@ GLYPHWRIGHT_PACKAGES=(
   # screenshots under a private X server, with a window manager to look at captions and
   # borders, and a way to drive the programs there as a person would
   xvfb x11-utils openbox xdotool
+  # timing whole processes by hand (bench/tool_start.sh)
+  hyperfine
 )
 
 install_missing_packages() {

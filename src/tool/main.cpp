@@ -47,7 +47,7 @@ int UsageError()
 int main(int argc, char* argv[])
 {
     const std::unique_ptr<QCoreApplication> application = MakeToolApplication(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = ToolArguments(argc, argv);
     if (!args.isEmpty() && args[0] == QStringLiteral("layout")) {
         const std::optional<int> status = RunLayout(args.mid(1));
         return status ? *status : UsageError();
