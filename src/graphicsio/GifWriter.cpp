@@ -21,8 +21,8 @@ int TableBitsFor(int colors)
 }
 
 // The LZW coder of one image: variable-width codes from minimum code size + 1 bits up to
-// 12, a dictionary of (prefix code, index) pairs in a 5003-slot open-addressing table with
-// a double-hashing step, and a clear code as soon as code 4096 would be needed. Codes are
+// 12, a dictionary of (prefix code, index) pairs in an 8192-slot open-addressing table with
+// linear probing, and a clear code as soon as code 4096 would be needed. Codes are
 // packed least significant bit first into sub-blocks of up to 255 bytes.
 class TLzwCoder
 {
@@ -57,18 +57,11 @@ public:
                 continue;
             }
             const std::uint32_t pair = (std::uint32_t(index) << 24) | (std::uint32_t(prefix) << 12);
-            // The first probe is ((index shl 4) xor prefix) mod 5003; index < 256 and
-            // prefix < 4096 keep the value below 4096, so the modulo is left out.
-            int slot = (index << 4) ^ prefix;
+            std::uint32_t slot = HomeSlot(pair);
             std::uint32_t entry = slots_[slot];
-            if (entry != 0 && (entry & ~CodeMask) != pair) {
-                const int step = slot == 0 ? 1 : Slots - slot;
-                do {
-                    slot -= step;
-                    if (slot < 0)
-                        slot += Slots;
-                    entry = slots_[slot];
-                } while (entry != 0 && (entry & ~CodeMask) != pair);
+            while (entry != 0 && (entry & ~CodeMask) != pair) {
+                slot = (slot + 1) & (Slots - 1);
+                entry = slots_[slot];
             }
             if (entry != 0) {
                 prefix = int(entry & CodeMask);
@@ -112,8 +105,13 @@ public:
     }
 
 private:
-    static constexpr int Slots = 5003;
+    // At most 4096 entries: the table is never more than half full, so a probe rarely
+    // goes past its first slot or two.
+    static constexpr std::uint32_t Slots = 8192;
     static constexpr std::uint32_t CodeMask = 0xFFF;
+
+    // The pair's home slot: its 20 bits scattered over the table's 13 by a multiplication.
+    static std::uint32_t HomeSlot(std::uint32_t pair) { return ((pair >> 12) * 2654435761u) >> 19; }
 
     void ResetDictionary()
     {
