@@ -1,9 +1,13 @@
 // The editor window's speed: the full refresh of the largest grid, one pen move that writes
 // a pixel, and starting the program to its first shown main window against a program with
 // an empty main window with a menu bar and a status bar, in the same run (whole processes,
-// and the windows alone in this process). Runs on the offscreen platform.
+// and the windows alone in this process). The "WithPaint" benchmarks stop only when the
+// pixels have reached the window: the paint events are processed and the backing store
+// flushed. Runs on the offscreen platform, or on an X server with QT_QPA_PLATFORM=xcb.
 //   build/bench/editor_bench
+//   DISPLAY=:N QT_QPA_PLATFORM=xcb build/bench/editor_bench --benchmark_filter=WithPaint
 
+#include "editing/PixelOperations.h"
 #include "editor/MainWindow.h"
 #include "editor/ProgramStart.h"
 #include "platform/Application.h"
@@ -62,6 +66,74 @@ void BM_PenMoveThatWrites(benchmark::State& state)
     window->Image_MainMouseUp(Qt::LeftButton, x, y);
 }
 BENCHMARK(BM_PenMoveThatWrites)->Unit(benchmark::kMicrosecond);
+
+// Paints what is waiting and flushes it to the window.
+void PaintNow()
+{
+    QCoreApplication::processEvents();
+}
+
+// A full refresh while the picture is as it was drawn last: nothing to paint.
+void BM_UpdateAllWithPaint_Unchanged(benchmark::State& state)
+{
+    const auto window = LargeGridWindow();
+    PaintNow();
+    for (auto _ : state) {
+        window->Update_All();
+        PaintNow();
+    }
+}
+BENCHMARK(BM_UpdateAllWithPaint_Unchanged)->Unit(benchmark::kMicrosecond);
+
+// A full refresh after every pixel changed (a clear to another colour): the whole grid.
+void BM_UpdateAllWithPaint_EveryCellChanged(benchmark::State& state)
+{
+    const auto window = LargeGridWindow();
+    PaintNow();
+    TColor colors[2] = {StandardColor::Red, StandardColor::Silver};
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearIcon(window->Document().Icon, colors[next], false);
+        next = 1 - next;
+        state.ResumeTiming();
+        window->Update_All();
+        PaintNow();
+    }
+}
+BENCHMARK(BM_UpdateAllWithPaint_EveryCellChanged)->Unit(benchmark::kMicrosecond);
+
+// A pen stroke along a row as a person draws it: every move enters the next cell, writes it,
+// shows the pointer's row, column and colour in the status bar, and paints. At the row's
+// end (not timed) the stroke starts again at its left with the other colour.
+void BM_PenMoveWithPaint(benchmark::State& state)
+{
+    const auto window = LargeGridWindow();
+    const int cell = window->CellSize();
+    const int y = 20 * cell + 2;
+    int column = 0, index = 1;
+    const auto restart = [&] {
+        window->Image_MainMouseUp(Qt::LeftButton, 2, y);
+        index = 3 - index;
+        window->SelectIndex(index);
+        column = 0;
+        window->Image_MainMouseDown(Qt::LeftButton, 2, y);
+        PaintNow();
+    };
+    restart();
+    for (auto _ : state) {
+        if (++column == ProgramLayout::IconSize) {
+            state.PauseTiming();
+            restart();
+            ++column;
+            state.ResumeTiming();
+        }
+        window->Image_MainMouseMove(column * cell + 2, y);
+        PaintNow();
+    }
+    window->Image_MainMouseUp(Qt::LeftButton, 2, y);
+}
+BENCHMARK(BM_PenMoveWithPaint)->Unit(benchmark::kMicrosecond);
 
 // One whole run of the start-up probe: process start to the first shown main window.
 void RunProbe(benchmark::State& state, const char* what)

@@ -1,5 +1,6 @@
-// Speed of the raster export. Our GIF encoder (with its per-pixel palette lookup) against
-// giflib's encoder on the same 1024 x 1024 pictures, both into memory; and whole exports
+// Speed of the raster export. Our GIF encoder against giflib's encoder on the same
+// 1024 x 1024 pictures given as palette indices, both into memory (and ours from a mapped
+// 24-bit bitmap, each pixel's index looked up); and whole exports
 // of the enlarged image of a 64 x 64 icon (961 x 961 at cell size 15 with the grid): copy,
 // mapping, encoding and the file.
 //
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -135,7 +137,25 @@ const Picture& PictureFor(int which)
 
 const char* const PictureNames[] = {"enlarged icon, 16 colours", "random, 16 colours", "random, 256 colours"};
 
+// Ours from the palette indices, as giflib is given them below.
 void EncodeOurs(benchmark::State& state)
+{
+    const Picture& p = PictureFor(int(state.range(0)));
+    state.SetLabel(PictureNames[state.range(0)]);
+    TIndexImage image(Edge, Edge);
+    std::copy(p.indices.begin(), p.indices.end(), image.Indices.begin());
+    qsizetype size = 0;
+    for (auto _ : state) {
+        TByteOutput out;
+        EncodeGIF(image, p.palette, p.colors, {}, 0, {}, out);
+        size = out.bytes().size();
+        benchmark::DoNotOptimize(out.bytes().constData());
+    }
+    state.counters["file bytes"] = double(size);
+}
+
+// Ours from a 24-bit bitmap already mapped to the palette: each pixel's index looked up.
+void EncodeOursFromBitmap(benchmark::State& state)
 {
     const Picture& p = PictureFor(int(state.range(0)));
     state.SetLabel(PictureNames[state.range(0)]);
@@ -188,6 +208,7 @@ void EncodeGiflib(benchmark::State& state)
 
 BENCHMARK(EncodeOurs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodeGiflib)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeOursFromBitmap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // ---- whole exports --------------------------------------------------------------------------
 

@@ -16,6 +16,8 @@ GLYPHWRIGHT_PACKAGES=(
   # with a window manager to look at captions and borders, and a way to drive the programs
   # there as a person would
   xvfb xauth x11-utils openbox xdotool
+  # timing whole processes by hand (bench/tool_start.sh)
+  hyperfine
 )
 
 install_missing_packages() {

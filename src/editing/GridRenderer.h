@@ -6,11 +6,19 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 // The enlarged image of the icon: one square cell of cellSize x cellSize screen pixels per
 // icon pixel. The main window shows it, copies it, exports it and prints it; the companion
 // tool exports it. All of them draw it with the functions below, so every copy of the image
 // is the same to the pixel.
+//
+// One drawing serves three kinds of pixel: 24-bit bitmaps (blue, green, red), 32-bit ones
+// (0xFFRRGGBB, which the screen takes without conversion) and planes of palette indices,
+// which the exports encode directly. The cells are drawn the same way on each; only what
+// is written for a colour differs.
 
 // The edge of the enlarged image: the cells, plus one pixel for the last grid line.
 template <class L>
@@ -19,54 +27,172 @@ constexpr int GridSizeFor(int cellSize, bool showGrid)
     return std::max(cellSize, 0) * L::IconSize + (showGrid ? 1 : 0);
 }
 
-// Fills the square of columns a..a2 and rows b..b2 (both ends included) and outlines it
-// one pixel wide; what lies outside the bitmap is left out.
-inline void PaintOutlinedSquare(QImage& bitmap, int a, int b, int a2, int b2, TColor fill, TColor outline)
+// Rows of pixels of one kind: ColorTriple (24 bits), std::uint32_t (32 bits) or
+// std::uint8_t (a palette index).
+template <class P>
+struct PixelPlane
 {
-    const int left = std::max(a, 0), right = std::min(a2, bitmap.width() - 1);
-    const int top = std::max(b, 0), bottom = std::min(b2, bitmap.height() - 1);
-    const ColorTriple fillTriple = ColorToTriple(fill), outlineTriple = ColorToTriple(outline);
+    std::uint8_t* Bits = nullptr;
+    qsizetype BytesPerLine = 0;
+    int Width = 0;
+    int Height = 0;
+
+    std::uint8_t* Row(int y) const { return Bits + qsizetype(y) * BytesPerLine; }
+};
+
+namespace GridDetail {
+
+// Writes value to the pixels left..right (both included) of a row.
+inline void FillRow(std::uint8_t* row, int left, int right, const ColorTriple& value)
+{
+    std::uint8_t* pixel = row + 3 * qsizetype(left);
+    for (int x = left; x <= right; ++x, pixel += 3)
+        WriteTriple(pixel, value);
+}
+inline void FillRow(std::uint8_t* row, int left, int right, std::uint32_t value)
+{
+    std::uint32_t* pixel = reinterpret_cast<std::uint32_t*>(row) + left;
+    std::fill(pixel, pixel + (right - left + 1), value);
+}
+inline void FillRow(std::uint8_t* row, int left, int right, std::uint8_t value)
+{
+    std::memset(row + left, value, std::size_t(right - left + 1));
+}
+
+inline std::uint32_t ToPixel32(TColor c)
+{
+    return 0xFF000000u | (std::uint32_t(RedOf(c)) << 16) | (std::uint32_t(GreenOf(c)) << 8) | std::uint32_t(BlueOf(c));
+}
+
+// What a bitmap's pixels are for a colour: its 24-bit or 32-bit value.
+template <class L, class P>
+struct BitmapShades
+{
+    const Icon_Record<L>& Icon;
+    static P Of(TColor c)
+    {
+        if constexpr (std::is_same_v<P, ColorTriple>)
+            return ColorToTriple(c);
+        else
+            return ToPixel32(c);
+    }
+    P Cell(int row, int column) const { return Of(GetPixelColor(Icon, row, column)); }
+    P Black() const { return Of(StandardColor::Black); }
+    P White() const { return Of(StandardColor::White); }
+};
+
+} // namespace GridDetail
+
+// Fills the square of columns a..a2 and rows b..b2 (both ends included) and outlines it
+// one pixel wide; what lies outside the plane is left out.
+template <class P>
+void PaintOutlinedSquare(const PixelPlane<P>& plane, int a, int b, int a2, int b2, P fill, P outline)
+{
+    const int left = std::max(a, 0), right = std::min(a2, plane.Width - 1);
+    const int top = std::max(b, 0), bottom = std::min(b2, plane.Height - 1);
+    if (left > right)
+        return;
+    // The fill's columns, between the outline's left and right columns where they lie inside.
+    const int fillLeft = std::max(a + 1, left), fillRight = std::min(a2 - 1, right);
     for (int y = top; y <= bottom; ++y) {
-        uchar* pixel = bitmap.scanLine(y) + 3 * left;
-        const bool edgeRow = y == b || y == b2;
-        for (int x = left; x <= right; ++x, pixel += 3)
-            WriteTriple(pixel, edgeRow || x == a || x == a2 ? outlineTriple : fillTriple);
+        std::uint8_t* row = plane.Row(y);
+        if (y == b || y == b2) {
+            GridDetail::FillRow(row, left, right, outline);
+            continue;
+        }
+        if (a >= left)
+            GridDetail::FillRow(row, a, a, outline);
+        if (fillLeft <= fillRight)
+            GridDetail::FillRow(row, fillLeft, fillRight, fill);
+        if (a2 <= right && a2 != a)
+            GridDetail::FillRow(row, a2, a2, outline);
     }
 }
 
-// Paints the cell of one icon pixel on the enlarged image. The cell's square is
-// cellSize + 1 pixels on a side and shares its right and bottom lines with the next cells:
-// with the grid these are the black grid lines; without it the next cell painted covers
-// them. An opaque pixel is its colour; a transparent one is white with a small square of
-// its colour, outlined in black, in the middle.
-template <class L>
-void DrawCell(QImage& bitmap, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row, int column)
+// Paints the cell of one icon pixel. The cell's square is cellSize + 1 pixels on a side and
+// shares its right and bottom lines with the next cells: with the grid these are the black
+// grid lines; without it the next cell painted covers them. An opaque pixel is its colour;
+// a transparent one is white with a small square of its colour, outlined in black, in the
+// middle. Shades gives the plane's pixel for the icon pixel's colour (Cell), black and white.
+//
+// The whole image paints the cells in order, so a shared line, and whatever a small cell's
+// middle square spills over it, ends as the next cell paints it. Each cell therefore writes
+// only the pixels it keeps in the whole image: its square without the right column and the
+// bottom row, which the last column and the last row keep. A cell painted alone (the pen,
+// a refresh of the cells that changed) then leaves exactly the whole image's pixels.
+template <class L, class P, class Shades>
+void DrawCellOn(const PixelPlane<P>& whole, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row,
+                int column, const Shades& shades)
 {
     const int c = std::max(cellSize, 0);
     const int x0 = column * c, y0 = row * c;
-    const TColor color = GetPixelColor(icon, row, column);
+    PixelPlane<P> plane = whole;
+    if (column < L::IconSize - 1)
+        plane.Width = std::min(plane.Width, x0 + c);
+    if (row < L::IconSize - 1)
+        plane.Height = std::min(plane.Height, y0 + c);
+    const P color = shades.Cell(row, column);
+    const P black = shades.Black();
     if (!GetTransparent(icon, row, column)) {
-        PaintOutlinedSquare(bitmap, x0, y0, x0 + c, y0 + c, color, showGrid ? StandardColor::Black : color);
+        PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, color, showGrid ? black : color);
         return;
     }
-    PaintOutlinedSquare(bitmap, x0, y0, x0 + c, y0 + c, StandardColor::White,
-                        showGrid ? StandardColor::Black : StandardColor::White);
+    const P white = shades.White();
+    PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, white, showGrid ? black : white);
     const int m = std::max(1, (c + 1) / 6);
     const int cx = x0 + (c + 1) / 2, cy = y0 + (c + 1) / 2;
-    PaintOutlinedSquare(bitmap, cx - m, cy - m, cx + m, cy + m, color, StandardColor::Black);
+    PaintOutlinedSquare(plane, cx - m, cy - m, cx + m, cy + m, color, black);
+}
+
+// Every cell, row by row, each row from left to right.
+template <class L, class P, class Shades>
+void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int cellSize, bool showGrid,
+                    const Shades& shades)
+{
+    for (int row = 0; row < L::IconSize; ++row)
+        for (int column = 0; column < L::IconSize; ++column)
+            DrawCellOn(plane, icon, cellSize, showGrid, row, column, shades);
+}
+
+// The bitmap's pixels as a plane; it is 24 bits (Format_BGR888) or 32 bits (Format_RGB32).
+template <class P>
+PixelPlane<P> PlaneOf(QImage& bitmap)
+{
+    return {bitmap.bits(), bitmap.bytesPerLine(), bitmap.width(), bitmap.height()};
+}
+
+// The bitmap's colours for DrawCellOn: 24 or 32 bits by its format.
+template <class L, class Draw>
+void WithBitmapPlane(QImage& bitmap, const Icon_Record<L>& icon, Draw draw)
+{
+    if (bitmap.format() == QImage::Format_RGB32)
+        draw(PlaneOf<std::uint32_t>(bitmap), GridDetail::BitmapShades<L, std::uint32_t>{icon});
+    else
+        draw(PlaneOf<ColorTriple>(bitmap), GridDetail::BitmapShades<L, ColorTriple>{icon});
+}
+
+// Paints the cell of one icon pixel on the enlarged image (24 or 32 bits).
+template <class L>
+void DrawCell(QImage& bitmap, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row, int column)
+{
+    WithBitmapPlane(bitmap, icon, [&](const auto& plane, const auto& shades) {
+        DrawCellOn(plane, icon, cellSize, showGrid, row, column, shades);
+    });
 }
 
 // Makes the bitmap the enlarged image of the whole icon: GridSizeFor x GridSizeFor pixels,
-// 24 bits per pixel, every cell painted row by row, each row from left to right.
+// in the given format (24 bits, or 32 for the screen), every cell painted row by row, each
+// row from left to right.
 template <class L>
-void DrawEnlargedImage(QImage& bitmap, const Icon_Record<L>& icon, int cellSize, bool showGrid)
+void DrawEnlargedImage(QImage& bitmap, const Icon_Record<L>& icon, int cellSize, bool showGrid,
+                       QImage::Format format = QImage::Format_BGR888)
 {
     const int edge = GridSizeFor<L>(cellSize, showGrid);
-    if (bitmap.width() != edge || bitmap.height() != edge || bitmap.format() != QImage::Format_BGR888) {
-        bitmap = QImage(edge, edge, QImage::Format_BGR888);
+    if (bitmap.width() != edge || bitmap.height() != edge || bitmap.format() != format) {
+        bitmap = QImage(edge, edge, format);
         bitmap.fill(Qt::black); // every pixel is painted below; this only keeps new memory defined
     }
-    for (int row = 0; row < L::IconSize; ++row)
-        for (int column = 0; column < L::IconSize; ++column)
-            DrawCell(bitmap, icon, cellSize, showGrid, row, column);
+    WithBitmapPlane(bitmap, icon, [&](const auto& plane, const auto& shades) {
+        DrawEnlargedOn(plane, icon, cellSize, showGrid, shades);
+    });
 }

@@ -24,13 +24,16 @@ bool DrawPixel(Icon_Record<L>& icon, int row, int column, int index, bool transp
     return true;
 }
 
-// Every pixel takes NearestPaletteIndex(color) and the given transparency.
+// Every pixel takes NearestPaletteIndex(color) and the given transparency. The palette does
+// not change meanwhile, so the search runs once (it costs "New" of a 64 x 64, 256-colour icon
+// 4096 searches over 256 entries otherwise).
 template <class L>
 void ClearIcon(Icon_Record<L>& icon, TColor color, bool transparent)
 {
+    const int index = NearestPaletteIndex(icon, color);
     for (int row = 0; row < L::IconSize; ++row)
         for (int column = 0; column < L::IconSize; ++column) {
-            SetPixelColor(icon, row, column, color);
+            SetPixelIndex(icon, row, column, index);
             SetTransparent(icon, row, column, transparent);
         }
 }

@@ -5,6 +5,7 @@
 #include "common/Texts.h"
 #include "editing/CellLine.h"
 #include "editing/GridRenderer.h"
+#include "editing/PixelState.h"
 #include "editor/AboutBox.h"
 #include "icon/IconBitmap.h"
 #include "platform/Application.h"
@@ -15,13 +16,13 @@
 #include "widgets/MoxZoomGlyphButton.h"
 #include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
+#include "widgets/StatusPanel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -307,8 +308,7 @@ void TForm_Main_Monoglyph::BuildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(bar);
-        label->setAlignment(i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        auto* label = new TStatusPanel(i == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, bar);
         label->setMinimumWidth(widths[i]);
         if (i < 7)
             label->setFixedWidth(widths[i]);
@@ -413,21 +413,50 @@ void TForm_Main_Monoglyph::Update_All()
     cellSize_ = (MinOf(Panel_Image->width(), Panel_Image->height()) - 5) / L::IconSize;
     gridSize_ = GridSizeFor<L>(cellSize_, showGrid_);
     StatusPanels[0]->setText(QStringLiteral("Grid: ") + SizeLabel(gridSize_));
-    QImage& bitmap = Image_Main->Bitmap();
-    DrawEnlargedImage(bitmap, document_.Icon, cellSize_, showGrid_);
-    Image_Main->resize(bitmap.size());
-    Image_Main->update();
+    RefreshEnlargedImage();
     UpdatePreview();
     UpdateHistoryStatus();
     document_.Modified = document_.UndoStack.Count() > 0;
     ShowDocumentState();
 }
 
+void TForm_Main_Monoglyph::RefreshEnlargedImage()
+{
+    QImage& bitmap = Image_Main->Bitmap();
+    const Icon_Record<L>& icon = document_.Icon;
+    if (shownCell_ != cellSize_ || shownGrid_ != showGrid_ || bitmap.width() != gridSize_) {
+        // 32 bits per pixel: the screen takes the pixels without converting them.
+        DrawEnlargedImage(bitmap, icon, cellSize_, showGrid_, QImage::Format_RGB32);
+        Image_Main->resize(bitmap.size());
+        Image_Main->update();
+    } else if (icon.Bytes != shownIcon_.Bytes) {
+        QRect changed;
+        for (int row = 0; row < L::IconSize; ++row)
+            for (int column = 0; column < L::IconSize; ++column)
+                if (GetPixelColor(icon, row, column) != GetPixelColor(shownIcon_, row, column)
+                    || GetTransparent(icon, row, column) != GetTransparent(shownIcon_, row, column)) {
+                    ::DrawCell(bitmap, icon, cellSize_, showGrid_, row, column);
+                    changed |= CellRect(row, column);
+                }
+        if (!changed.isEmpty())
+            Image_Main->update(changed);
+    }
+    shownIcon_ = icon;
+    shownCell_ = cellSize_;
+    shownGrid_ = showGrid_;
+}
+
+QRect TForm_Main_Monoglyph::CellRect(int row, int column) const
+{
+    const int c = MaxOf(cellSize_, 0);
+    return QRect(column * c, row * c, c + 1, c + 1);
+}
+
 void TForm_Main_Monoglyph::DrawCell(int row, int column)
 {
     ::DrawCell(Image_Main->Bitmap(), document_.Icon, cellSize_, showGrid_, row, column);
-    const int c = MaxOf(cellSize_, 0);
-    Image_Main->update(column * c, row * c, c + 1, c + 1);
+    PaintPixel(shownIcon_, row, column, GetPixelState(document_.Icon, row, column));
+    Image_Main->update(CellRect(row, column));
 }
 
 void TForm_Main_Monoglyph::UpdatePreview()

@@ -17,6 +17,7 @@ class TForm_About;
 class TImageControl;
 class TMoxZoomColorPicker;
 class TPanel;
+class TStatusPanel;
 
 // The program's one main window: the icon as an enlarged grid of cells beside a column of
 // controls (current colour, "Transparent", the six tools, the actual-size preview and the
@@ -72,6 +73,12 @@ private:
 
     // Paints one cell of the enlarged image from the icon (the pen repaints only its cell).
     void DrawCell(int row, int column);
+    // Brings the enlarged image up to the icon: all of it when the cell size or the grid
+    // changed, otherwise only the cells that look different; the window repaints only the
+    // rectangle around what was drawn.
+    void RefreshEnlargedImage();
+    // The rectangle of the enlarged image that a cell's drawing touches.
+    QRect CellRect(int row, int column) const;
     void UpdatePreview();
     void UpdateHistoryStatus();
     void ShowPointerStatus(int row, int column);
@@ -93,6 +100,11 @@ private:
     int cellSize_ = -1;
     int gridSize_ = -1;
     bool showGrid_ = true;
+    // What the enlarged image shows: the icon as it was drawn, with the cell size and grid
+    // it was drawn with; shownCell_ is -1 before the first drawing.
+    Icon_Record<ProgramLayout> shownIcon_{};
+    int shownCell_ = -1;
+    bool shownGrid_ = true;
     // A pen stroke is in progress: from a left press with the "Draw" tool to its release.
     bool drawing_ = false;
     // The cell (row, column) of the stroke's last pointer position; the next is joined to it.
@@ -110,7 +122,7 @@ private:
     TPanel* Panel_Icon = nullptr;
     TImageControl* Image_Icon = nullptr;
     TMoxZoomColorPicker* ColorPicker = nullptr;
-    std::array<QLabel*, 8> StatusPanels{};
+    std::array<TStatusPanel*, 8> StatusPanels{};
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
     // Made on the first "About...", so that it costs the start of the program nothing, and

@@ -26,7 +26,7 @@ void InitialiseApplication(TApplication& application)
     // system would append a display name to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Orvel's Monoglyph Editor"));
     InstallHintWindow(application);
-    CreateSharedPopup();
+    AllowSharedPopup();
     // The message windows' Print button prints through the print dialog.
     InstallPopupPrinting();
 }

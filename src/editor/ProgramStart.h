@@ -7,7 +7,8 @@ class TApplication;
 // nothing, then the widget kit's six. Runs first of all, before the application object.
 void RegisterStartupAllocations();
 
-// The start-up that follows the making of the application object: the application's name, the hint window and the shared message popup. The windows come after this.
+// The start-up that follows the making of the application object: the application's name, the hint window, and the
+// shared message popup allowed (made on its first message). The windows come after this.
 void InitialiseApplication(TApplication& application);
 
 // Starts an editor program: the registry, the application, the main window and the hidden

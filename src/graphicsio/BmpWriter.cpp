@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileSystemError.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -77,14 +78,12 @@ void WriteTrueColorBMP(const QImage& bitmap, const QString& fileName)
 
 } // namespace
 
-void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int n)
+void WriteIndexedBMP(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette, int n)
 {
-    const QImage image = As24Bit(bitmap);
-    const int width = image.width();
-    const int height = image.height();
+    const int width = image.Width;
+    const int height = image.Height;
     const int bits = BitsPerPixelFor(n);
     const qint64 stride = StrideFor(width, bits);
-    TPaletteSearch search(palette, n);
     std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
 
     AtomicFile file(fileName);
@@ -95,21 +94,18 @@ void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPale
         WriteTriple(entry, ColorToTriple(palette[i]));
         out.append(entry, 4);
     }
-    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width));
     for (int y = height - 1; y >= 0; --y) {
-        std::fill(row.begin(), row.end(), std::uint8_t{0});
-        search.NearestIndices(image.constScanLine(y), width, indices.data());
-        for (int x = 0; x < width; ++x) {
-            const int index = indices[std::size_t(x)];
-            switch (bits) {
-            case 1:
-                row[x / 8] |= std::uint8_t(index << (7 - x % 8));
-                break;
-            case 4:
-                row[x / 2] |= std::uint8_t(x % 2 == 0 ? index << 4 : index);
-                break;
-            default:
-                row[x] = std::uint8_t(index);
+        const std::uint8_t* indices = image.Row(y);
+        if (bits == 8) {
+            std::copy(indices, indices + width, row.begin());
+        } else {
+            std::fill(row.begin(), row.end(), std::uint8_t{0});
+            for (int x = 0; x < width; ++x) {
+                const int index = indices[x];
+                if (bits == 1)
+                    row[x / 8] |= std::uint8_t(index << (7 - x % 8));
+                else
+                    row[x / 2] |= std::uint8_t(x % 2 == 0 ? index << 4 : index);
             }
         }
         out.append(row.data(), stride);
@@ -130,7 +126,19 @@ void SaveBitmapAsBMP(const QImage& bitmap, const QString& fileName, TPaletteArra
     for (int i = std::max(colorCount, 0); i < 256; ++i)
         palette[i] = 0;
     const int n = TableEntriesFor(colorCount);
-    QImage copy = bitmap.copy();
-    MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, n, dither, progressEvent);
-    WritePalettedBMP(copy, fileName, palette, n);
+    WriteIndexedBMP(MapBitmapToIndices(bitmap, palette, n, dither, progressEvent), fileName, palette, n);
+}
+
+void SaveIndexImageAsBMP(const TIndexImage& image, const QString& fileName, TPaletteArray palette, int colorCount)
+{
+    if (image.IsEmpty())
+        return;
+    for (int i = std::max(colorCount, 0); i < 256; ++i)
+        palette[i] = 0;
+    WriteIndexedBMP(image, fileName, palette, TableEntriesFor(std::min(colorCount, 256)));
+}
+
+int BmpTableEntriesFor(int colorCount)
+{
+    return TableEntriesFor(colorCount);
 }

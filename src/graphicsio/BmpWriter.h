@@ -10,8 +10,8 @@
 // palette entries, the table rounded up to 2, 16 or 256 entries (1, 4 or 8 bits per pixel;
 // the added entries black and taking part in the mapping), rows bottom-up, each padded with
 // zeros to a multiple of 4 bytes. The caller's bitmap is not changed: a private copy is
-// mapped onto the palette (MapBitmapToPalette, with dither and progress passed on) and each
-// pixel stored as the lowest palette index of its colour. A count above 256 writes the
+// mapped onto the palette (MapBitmapToIndices, with dither and progress passed on), each
+// pixel becoming the lowest palette index of the colour it maps to. A count above 256 writes the
 // bitmap as it is, 24 bits per pixel. A null or empty bitmap writes nothing.
 //
 // The file replaces an earlier one only once it is complete: every failure raises
@@ -19,6 +19,13 @@
 void SaveBitmapAsBMP(const QImage& bitmap, const QString& fileName, TPaletteArray palette, int colorCount,
                      bool dither = false, const ProgressEvent& progressEvent = {});
 
-// The file of SaveBitmapAsBMP from a bitmap already mapped onto the first n (2, 16 or 256)
-// palette entries.
-void WritePalettedBMP(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int n);
+// The file of SaveBitmapAsBMP for a picture given as palette indices (the companion tool
+// draws the enlarged image so), for colour counts up to 256. An empty image writes nothing.
+void SaveIndexImageAsBMP(const TIndexImage& image, const QString& fileName, TPaletteArray palette, int colorCount);
+
+// The entries of the colour table SaveBitmapAsBMP writes for a count up to 256: 2, 16 or 256
+// (the entries past the count black).
+int BmpTableEntriesFor(int colorCount);
+
+// The file from palette indices of the first n (2, 16 or 256) palette entries.
+void WriteIndexedBMP(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette, int n);

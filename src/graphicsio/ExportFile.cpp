@@ -3,8 +3,11 @@
 #include "graphicsio/BmpWriter.h"
 #include "graphicsio/GifWriter.h"
 
+#include "common/Numbers.h"
 #include "common/Texts.h"
 #include "platform/FilePath.h"
+
+#include <algorithm>
 
 QString UpperCaseExtension(const QString& path)
 {
@@ -40,5 +43,44 @@ QString ExportBitmap(const QImage& bitmap, const QString& path, const TPaletteAr
     if (!writer)
         return IllegalExtensionText(UpperCaseExtension(path));
     writer(bitmap, path, palette, colorCount);
+    return {};
+}
+
+std::optional<std::vector<std::uint8_t>> ExportIndicesOf(const QString& path, const TPaletteArray& palette,
+                                                         int colorCount, const std::vector<TColor>& colors)
+{
+    const QString extension = UpperCaseExtension(path);
+    if (colorCount > 256 || (extension != QStringLiteral(".BMP") && extension != QStringLiteral(".GIF")))
+        return std::nullopt;
+    // The search each writer maps with: the BMP file's table of 2, 16 or 256 entries (those
+    // past the count black), the GIF file's of the count.
+    TPaletteArray searched = palette;
+    int count = ClampTo(2, 256, colorCount);
+    if (extension == QStringLiteral(".BMP")) {
+        for (int i = std::max(colorCount, 0); i < 256; ++i)
+            searched[i] = 0;
+        count = BmpTableEntriesFor(colorCount);
+    }
+    TPaletteSearch search(searched, count);
+    std::vector<std::uint8_t> indices;
+    indices.reserve(colors.size());
+    for (const TColor color : colors) {
+        const std::optional<int> index = search.OrderFreeIndexOfColor(color);
+        if (!index)
+            return std::nullopt;
+        indices.push_back(std::uint8_t(*index));
+    }
+    return indices;
+}
+
+QString ExportIndexImage(const TIndexImage& image, const QString& path, const TPaletteArray& palette, int colorCount)
+{
+    const QString extension = UpperCaseExtension(path);
+    if (extension == QStringLiteral(".BMP"))
+        SaveIndexImageAsBMP(image, path, palette, colorCount);
+    else if (extension == QStringLiteral(".GIF"))
+        SaveIndexImageAsGIF(image, path, palette, colorCount);
+    else
+        return IllegalExtensionText(extension);
     return {};
 }

@@ -21,8 +21,8 @@ int TableBitsFor(int colors)
 }
 
 // The LZW coder of one image: variable-width codes from minimum code size + 1 bits up to
-// 12, a dictionary of (prefix code, index) pairs in a 5003-slot open-addressing table with
-// a double-hashing step, and a clear code as soon as code 4096 would be needed. Codes are
+// 12, a dictionary of (prefix code, index) pairs in an 8192-slot open-addressing table with
+// linear probing, and a clear code as soon as code 4096 would be needed. Codes are
 // packed least significant bit first into sub-blocks of up to 255 bytes.
 class TLzwCoder
 {
@@ -57,18 +57,11 @@ public:
                 continue;
             }
             const std::uint32_t pair = (std::uint32_t(index) << 24) | (std::uint32_t(prefix) << 12);
-            // The first probe is ((index shl 4) xor prefix) mod 5003; index < 256 and
-            // prefix < 4096 keep the value below 4096, so the modulo is left out.
-            int slot = (index << 4) ^ prefix;
+            std::uint32_t slot = HomeSlot(pair);
             std::uint32_t entry = slots_[slot];
-            if (entry != 0 && (entry & ~CodeMask) != pair) {
-                const int step = slot == 0 ? 1 : Slots - slot;
-                do {
-                    slot -= step;
-                    if (slot < 0)
-                        slot += Slots;
-                    entry = slots_[slot];
-                } while (entry != 0 && (entry & ~CodeMask) != pair);
+            while (entry != 0 && (entry & ~CodeMask) != pair) {
+                slot = (slot + 1) & (Slots - 1);
+                entry = slots_[slot];
             }
             if (entry != 0) {
                 prefix = int(entry & CodeMask);
@@ -112,8 +105,13 @@ public:
     }
 
 private:
-    static constexpr int Slots = 5003;
+    // At most 4096 entries: the table is never more than half full, so a probe rarely
+    // goes past its first slot or two.
+    static constexpr std::uint32_t Slots = 8192;
     static constexpr std::uint32_t CodeMask = 0xFFF;
+
+    // The pair's home slot: its 20 bits scattered over the table's 13 by a multiplication.
+    static std::uint32_t HomeSlot(std::uint32_t pair) { return ((pair >> 12) * 2654435761u) >> 19; }
 
     void ResetDictionary()
     {
@@ -174,13 +172,12 @@ private:
 
 } // namespace
 
-void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray& palette,
-               const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out)
+void EncodeGIF(const TIndexImage& image, const TPaletteArray& palette, int colorCount, const GifOptions& options,
+               int transparentIndex, const ProgressEvent& progressEvent, TByteOutput& out)
 {
-    const QImage mapped = As24Bit(bitmap);
-    const int width = mapped.width();
-    const int height = mapped.height();
-    const int colors = search.Count();
+    const int width = image.Width;
+    const int height = image.Height;
+    const int colors = ClampTo(2, 256, colorCount);
     const int bits = TableBitsFor(colors);
 
     out.append(options.Transparent ? "GIF89a" : "GIF87a", 6);
@@ -196,8 +193,7 @@ void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray
     }
 
     if (options.Transparent) {
-        const std::uint8_t extension[8] = {0x21, 0xF9, 0x04, 0x01, 0, 0,
-                                           std::uint8_t(search.NearestIndexOfColor(options.TransparentColor)), 0};
+        const std::uint8_t extension[8] = {0x21, 0xF9, 0x04, 0x01, 0, 0, std::uint8_t(transparentIndex), 0};
         out.append(extension, 8);
     }
 
@@ -219,7 +215,6 @@ void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray
     static constexpr Pass interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
     const Pass* passes = options.Interlaced ? interlaced : progressive;
     const int passCount = options.Interlaced ? 4 : 1;
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
     bool first = true;
     int rowsBegun = 0;
     for (int p = 0; p < passCount; ++p) {
@@ -229,13 +224,13 @@ void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray
                 progressEvent(static_cast<int>(qint64(rowsBegun) * 100 / height));
             if (width == 0)
                 continue;
-            search.NearestIndices(mapped.constScanLine(y), width, row.data());
+            const std::uint8_t* row = image.Row(y);
             if (first) {
                 coder.Begin(row[0]);
-                coder.Add(row.data() + 1, width - 1);
+                coder.Add(row + 1, width - 1);
                 first = false;
             } else {
-                coder.Add(row.data(), width);
+                coder.Add(row, width);
             }
         }
     }
@@ -244,26 +239,60 @@ void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray
     out.append(std::uint8_t(0x3B)); // trailer
 }
 
+void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray& palette,
+               const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out)
+{
+    const int transparentIndex = options.Transparent ? search.NearestIndexOfColor(options.TransparentColor) : 0;
+    const QImage mapped = As24Bit(bitmap);
+    TIndexImage image(mapped.width(), mapped.height());
+    for (int y = 0; y < image.Height && image.Width > 0; ++y)
+        search.NearestIndices(mapped.constScanLine(y), image.Width, image.Row(y));
+    EncodeGIF(image, palette, search.Count(), options, transparentIndex, progressEvent, out);
+}
+
+namespace {
+
+// A GIF file cannot describe more than 65535 pixels across or down.
+void CheckGifSize(int width, int height, const QString& fileName)
+{
+    if (width > 0xFFFF || height > 0xFFFF)
+        throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
+                                   QStringLiteral("the image is larger than 65535 pixels, the most a GIF file can hold"));
+}
+
+} // namespace
+
 void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
                      bool dither, const GifOptions& options, const ProgressEvent& progressEvent)
 {
     if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
         return;
-    if (bitmap.width() > 0xFFFF || bitmap.height() > 0xFFFF)
-        throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
-                                   QStringLiteral("the image is larger than 65535 pixels, the most a GIF file can hold"));
+    CheckGifSize(bitmap.width(), bitmap.height(), fileName);
 
     const int colors = ClampTo(2, 256, colorCount);
-    TPaletteSearch search(palette, colors);
     if (progressEvent)
         progressEvent(-1);
     AtomicFile file(fileName);
-    QImage copy = bitmap.copy();
-    MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, colors, dither, progressEvent);
+    const TIndexImage image = MapBitmapToIndices(bitmap, palette, colors, dither, progressEvent);
+    const int transparentIndex =
+        options.Transparent ? TPaletteSearch(palette, colors).NearestIndexOfColor(options.TransparentColor) : 0;
     TByteOutput out(file);
-    EncodeGIF(copy, search, palette, options, progressEvent, out);
+    EncodeGIF(image, palette, colors, options, transparentIndex, progressEvent, out);
     out.flush();
     file.commit();
     if (progressEvent)
         progressEvent(100);
+}
+
+void SaveIndexImageAsGIF(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette,
+                         int colorCount)
+{
+    if (image.IsEmpty())
+        return;
+    CheckGifSize(image.Width, image.Height, fileName);
+    AtomicFile file(fileName);
+    TByteOutput out(file);
+    EncodeGIF(image, palette, colorCount, {}, 0, {}, out);
+    out.flush();
+    file.commit();
 }

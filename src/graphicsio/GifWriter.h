@@ -22,8 +22,8 @@ struct GifOptions
 // Writes the bitmap as a single-image GIF file (GIF87a, or GIF89a when transparent) with a
 // global colour table of the first colorCount palette entries (clamped to 2 to 256; the
 // table is padded with black to a power of two) and LZW-coded pixels. The caller's bitmap
-// is not changed: a private copy is mapped onto the palette (MapBitmapToPalette, with dither
-// and progress passed on) and each pixel stored as the lowest palette index of its colour.
+// is not changed: it is mapped onto the palette (MapBitmapToIndices, with dither and
+// progress passed on), each pixel becoming the lowest palette index of the colour it maps to.
 // Progress: -1, the mapping's reports, one report before each encoded row, 100. A null or
 // empty bitmap writes nothing.
 //
@@ -33,8 +33,18 @@ struct GifOptions
 void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
                      bool dither = false, const GifOptions& options = {}, const ProgressEvent& progressEvent = {});
 
-// Everything from the signature to the trailer, from a bitmap already mapped onto the
-// search's palette entries (read as 24 bits per pixel), whose indices search gives. The
-// colour table has the search's Count entries, padded. Progress: one report before each row.
+// The file of SaveBitmapAsGIF for a picture given as palette indices (the companion tool
+// draws the enlarged image so): not transparent, not interlaced. An empty image writes nothing.
+void SaveIndexImageAsGIF(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette,
+                         int colorCount);
+
+// Everything from the signature to the trailer, from palette indices. The colour table has
+// the first colorCount entries (2 to 256), padded; transparentIndex is written when the
+// options ask for transparency. Progress: one report before each row.
+void EncodeGIF(const TIndexImage& image, const TPaletteArray& palette, int colorCount, const GifOptions& options,
+               int transparentIndex, const ProgressEvent& progressEvent, TByteOutput& out);
+
+// The same from a bitmap already mapped onto the search's palette entries (read as 24 bits
+// per pixel), whose indices the search gives; the table has the search's Count entries.
 void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray& palette,
                const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out);

@@ -210,3 +210,40 @@ void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom
     }
     report(100);
 }
+
+std::optional<int> TPaletteSearch::OrderFreeIndexOfColor(TColor color)
+{
+    const ColorTriple target = ColorToTriple(color);
+    const Candidates* c = Find(MemoKey(target), target);
+    if (c->Count != 1)
+        return std::nullopt;
+    return c->First;
+}
+
+TIndexImage MapBitmapToIndices(const QImage& bitmap, const TPaletteArray& palette, int count, bool dither,
+                               const ProgressEvent& progressEvent)
+{
+    TIndexImage indices(bitmap.width(), bitmap.height());
+    if (indices.IsEmpty())
+        return {};
+    if (dither) {
+        QImage copy = bitmap.copy();
+        MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, count, true, progressEvent);
+        TPaletteSearch search(palette, count);
+        for (int y = 0; y < copy.height(); ++y)
+            search.NearestIndices(copy.constScanLine(y), copy.width(), indices.Row(y));
+        return indices;
+    }
+    const QImage image = As24Bit(bitmap);
+    TPaletteSearch search(palette, count);
+    if (progressEvent)
+        progressEvent(-1);
+    for (int y = 0; y < image.height(); ++y) {
+        if (progressEvent)
+            progressEvent(static_cast<int>((qint64(y) + 1) * 100 / image.height()));
+        search.NearestIndices(image.constScanLine(y), image.width(), indices.Row(y));
+    }
+    if (progressEvent)
+        progressEvent(100);
+    return indices;
+}

@@ -4,12 +4,14 @@
 #include "common/Colors.h"
 #include "common/Numbers.h"
 #include "common/Palettes.h"
+#include "graphicsio/IndexImage.h"
 
 #include <QImage>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Progress of a mapping or a file write, in percent; -1 announces the start.
 using ProgressEvent = std::function<void(int percent)>;
@@ -60,6 +62,11 @@ public:
     ColorTriple NearestTriple(const ColorTriple& target) { return triples_[NearestIndex(target)]; }
     // The palette's colour at an index.
     ColorTriple TripleOf(int index) const { return triples_[index]; }
+
+    // The answer for the colour when it cannot depend on the searches made before: when the
+    // nearest entries all have one colour, the lowest index among them. Nothing when entries
+    // of different colours are equally near. The list does not move.
+    std::optional<int> OrderFreeIndexOfColor(TColor color);
 
     // The palette index at a list position (0 to Count - 1): the list order, for tests.
     int IndexAtPosition(int position) const { return order_[position]; }
@@ -149,6 +156,12 @@ void AddToTriple(ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlu
 void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom, const TPaletteArray& palette,
                         int count, bool dither, const ProgressEvent& progressEvent = {},
                         ProgressProc progressProc = nullptr);
+
+// The indices of MapBitmapToPalette's mapping of the whole bitmap: without dither, each
+// pixel's answer of one search in row order (which is the lowest index of the colour it
+// maps to); with dither, the mapped copy's colours looked up again. The same progress.
+TIndexImage MapBitmapToIndices(const QImage& bitmap, const TPaletteArray& palette, int count, bool dither,
+                               const ProgressEvent& progressEvent = {});
 
 // The bitmap in the 24-bit row layout (Format_BGR888); the same bitmap when it has it.
 inline QImage As24Bit(const QImage& bitmap)

@@ -85,7 +85,7 @@ std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv)
     const bool pages = (argc > 1 && std::strcmp(argv[1], "layout") == 0)
                     || (argc > 3 && std::strcmp(argv[3], "print") == 0);
     if (!pages)
-        return std::make_unique<QCoreApplication>(argc, argv);
+        return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);

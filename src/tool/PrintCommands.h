@@ -19,7 +19,8 @@ extern const char* const PrintCommandsUsage;
 
 // The application object for the command line. Pages need fonts and printers and so a GUI
 // application; the tool never shows a window, so it runs on the offscreen platform unless
-// QT_QPA_PLATFORM names another. Every other command has a plain core application.
+// QT_QPA_PLATFORM names another. Every other command starts as a plain program: no
+// application object (null), so no plugins, fonts or settings are loaded.
 std::unique_ptr<QCoreApplication> MakeToolApplication(int& argc, char** argv);
 
 // layout --caps PW,PH,OX,OY,DPIX,DPIY [--skin N] [--font-size N]: the page layout on a

@@ -103,6 +103,38 @@ int RunEdit(const QStringList& args)
     return ToolExit::Success;
 }
 
+// The enlarged image as the palette indices an export to path stores: each colour it is drawn
+// in (the icon's palette, the black of the grid and markers, the white of transparent cells)
+// is looked up once, with the writer's own search. Nothing when the file's indices would
+// depend on the order of the pixels (see ExportIndicesOf); the caller then exports the
+// drawn bitmap, which gives the same file.
+template <class L>
+std::optional<TIndexImage> DrawEnlargedIndices(const Icon_Record<L>& icon, int cellSize, bool showGrid,
+                                               const QString& path)
+{
+    std::vector<TColor> colors;
+    for (int i = 0; i < L::IconColors; ++i)
+        colors.push_back(GetPaletteColor(icon, i));
+    colors.push_back(StandardColor::Black);
+    colors.push_back(StandardColor::White);
+    const auto indices = ExportIndicesOf(path, PaletteOfIcon(icon), L::IconColors, colors);
+    if (!indices)
+        return std::nullopt;
+    struct Shades
+    {
+        const Icon_Record<L>& Icon;
+        const std::vector<std::uint8_t>& Of;
+        std::uint8_t Cell(int row, int column) const { return Of[std::size_t(GetPixelIndex(Icon, row, column))]; }
+        std::uint8_t Black() const { return Of[L::IconColors]; }
+        std::uint8_t White() const { return Of[L::IconColors + 1]; }
+    };
+    const int edge = GridSizeFor<L>(cellSize, showGrid);
+    TIndexImage image(edge, edge);
+    const PixelPlane<std::uint8_t> plane{image.Indices.data(), edge, edge, edge};
+    DrawEnlargedOn(plane, icon, cellSize, showGrid, Shades{icon, *indices});
+    return image;
+}
+
 // export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]: the
 // actual-size image over the background, or the enlarged image with cells of N pixels, as
 // the editor's export commands write it: with the icon's palette and colour count. The
@@ -122,12 +154,22 @@ int RunExport(const QStringList& args)
         WriteText(stderr, error + QStringLiteral("\n"));
         return ToolExit::Failure;
     }
-    QImage bitmap;
-    if (arguments.CellSize)
+    const TPaletteArray palette = PaletteOfIcon(icon);
+    if (!arguments.CellSize) {
+        writer(IconToBitmap(icon, arguments.Background), arguments.OutputPath, palette, L::IconColors);
+    } else if (const auto image = DrawEnlargedIndices(icon, *arguments.CellSize, arguments.ShowGrid, arguments.OutputPath)) {
+        // The enlarged image is drawn straight into the palette indices the file stores.
+        if (const QString refusal = ExportIndexImage(*image, arguments.OutputPath, palette, L::IconColors);
+            !refusal.isEmpty()) {
+            WriteText(stderr, refusal + QStringLiteral("
+"));
+            return ToolExit::Failure;
+        }
+    } else {
+        QImage bitmap;
         DrawEnlargedImage(bitmap, icon, *arguments.CellSize, arguments.ShowGrid);
-    else
-        bitmap = IconToBitmap(icon, arguments.Background);
-    writer(bitmap, arguments.OutputPath, PaletteOfIcon(icon), L::IconColors);
+        writer(bitmap, arguments.OutputPath, palette, L::IconColors);
+    }
     return ToolExit::Success;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/ImageControl.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TImageControl::TImageControl(QWidget* parent)
@@ -8,7 +9,9 @@ TImageControl::TImageControl(QWidget* parent)
 {
     // Moves are reported with no button held too, so status panels can follow the pointer.
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Without a key colour the control paints every pixel itself: the bitmap, and the
+    // window's colour where the control is larger. Nothing behind it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void TImageControl::SetBitmap(const QImage& bitmap)
@@ -21,6 +24,7 @@ void TImageControl::SetBitmap(const QImage& bitmap)
 void TImageControl::SetTransparentColor(QColor key)
 {
     transparentColor_ = key;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparentColor_.isValid());
     update();
 }
 
@@ -36,11 +40,18 @@ void TImageControl::SetShowHint(bool value)
     setToolTip(showHint_ ? hint_ : QString());
 }
 
-void TImageControl::paintEvent(QPaintEvent*)
+void TImageControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (!transparentColor_.isValid()) {
-        painter.drawImage(0, 0, bitmap_);
+        // Only the rectangle asked for: a pen move repaints one cell of a large bitmap.
+        const QRect asked = event->rect();
+        const QRect shown = asked & bitmap_.rect();
+        if (!shown.isEmpty())
+            painter.drawImage(shown.topLeft(), bitmap_, shown);
+        const QRegion rest = QRegion(asked) - shown;
+        for (const QRect& r : rest)
+            painter.fillRect(r, palette().color(QPalette::Window));
         return;
     }
     QPixmap shown = QPixmap::fromImage(bitmap_);

@@ -135,6 +135,20 @@ void TMoxZoomColorPicker::SwatchMouseDown(Qt::MouseButton button, int x, int y)
     Fire(OnClick);
 }
 
+TImageControl* TMoxZoomColorPicker::SwatchImage() const
+{
+    if (swatchesStale_)
+        DrawSwatches();
+    return image_;
+}
+
+void TMoxZoomColorPicker::showEvent(QShowEvent* event)
+{
+    TMoxZoomScrollBox::showEvent(event);
+    if (swatchesStale_)
+        DrawSwatches();
+}
+
 void TMoxZoomColorPicker::Repaint()
 {
     TMoxZoomScrollBox::Repaint();
@@ -142,12 +156,21 @@ void TMoxZoomColorPicker::Repaint()
     if (!image_)
         return;
     image_->SetShowHint(showHint_);
+    const QSize size(buttonSize_ * colorsPerRow_, buttonSize_ * rows_);
+    image_->setGeometry(QRect(QPoint(0, 0), size));
+    swatchesStale_ = true;
+    if (isVisible())
+        DrawSwatches();
+}
+
+void TMoxZoomColorPicker::DrawSwatches() const
+{
+    swatchesStale_ = false;
     const int s = buttonSize_;
     const QSize size(s * colorsPerRow_, s * rows_);
     QImage& bitmap = image_->Bitmap();
     if (bitmap.size() != size)
         bitmap = QImage(size, QImage::Format_BGR888);
-    image_->setGeometry(QRect(QPoint(0, 0), size));
     bitmap.fill(ToQColor(Color()));
 
     QPainter painter(&bitmap);

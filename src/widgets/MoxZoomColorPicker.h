@@ -65,18 +65,23 @@ public:
     // swatches belongs to the earlier one.
     void SwatchMouseDown(Qt::MouseButton button, int x, int y);
 
-    TImageControl* SwatchImage() const { return image_; }
+    // The swatch image, its drawing brought up to date.
+    TImageControl* SwatchImage() const;
 
     // Swatch size and payload size from the control's size; run on every resize.
     void Layout();
-    // Places the payload, then draws the swatches and the selection marks.
+    // Places the payload, then draws the swatches and the selection marks. While the picker
+    // is hidden the drawing waits until it is shown or its image is asked for: a window
+    // being built changes the picker many times before anyone sees it.
     void Repaint() override;
 
 protected:
     void ResizeHandling() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     TColor EntryOrBlack(int index) const;
+    void DrawSwatches() const;
 
     TPaletteArray palette_;
     int colors_ = 16;
@@ -89,4 +94,6 @@ private:
     int rows_ = 1;
     bool showHint_ = true;
     TImageControl* image_ = nullptr;
+    // The swatch image does not show the picker's state yet.
+    mutable bool swatchesStale_ = false;
 };

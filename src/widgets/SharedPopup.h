@@ -3,13 +3,17 @@
 #include "widgets/MoxPopupDialog.h"
 
 // The one message window every message of the program goes to. The program's start-up
-// makes it with CreateSharedPopup() once the TApplication exists (after
-// RegisterStartupAllocations() and before the main window is made); the application owns it
-// and frees it when it goes. Every function below does nothing while it does not exist.
+// allows it with AllowSharedPopup() once the TApplication exists; it is made on its first
+// use (building it costs a start several milliseconds, and most sessions show no message).
+// CreateSharedPopup() makes it at once. The application owns it and frees it when it goes;
+// it is made only once. Every function below does nothing while it neither exists nor can
+// be made.
 
 void CreateSharedPopup();
-// The shared popup, or null.
+void AllowSharedPopup();
+// The shared popup, made now if it is allowed and not made yet; or null.
 TMoxPopupDialog* SharedPopup();
+// True while the popup exists or can still be made.
 bool PopupAvailable();
 
 // Shows the text modally. Callers pass showPrint true and zoom -1 (keep the zoom); the title
@@ -20,5 +24,6 @@ void SetPopupZoom(int percent);
 void SizePopupLarge();
 void SizePopupHalf();
 // Bold 12-point "Courier New", black on the button face, at the zoom, half or seven eighths
-// of the active monitor. The main window runs SetupSharedPopup(100, true) once.
+// of the active monitor. The main window runs SetupSharedPopup(100, true) once; before the
+// popup is made the settings are kept and applied when it is.
 void SetupSharedPopup(int zoom, bool half);

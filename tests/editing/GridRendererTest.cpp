@@ -124,3 +124,46 @@ TEST(GridRendererTest, CellSizeZeroGivesOnePixelWithTheGridAndNothingWithout)
 }
 
 } // namespace
+
+// A cell painted alone (the pen, a refresh of the changed cells) leaves the pixels that
+// painting the whole image gives, at every cell size, with and without the grid: also where
+// a small cell's marker spills over the next cells, and on the last row and column.
+TEST(GridRendererTest, ACellPaintedAloneGivesTheWholeImagesPixels)
+{
+    struct Change
+    {
+        int row, column, index;
+        bool transparent;
+    };
+    const Change changes[] = {{0, 0, 12, true}, {7, 8, 12, false}, {7, 8, 12, true}, {15, 15, 12, true},
+                              {15, 0, 0, false}, {0, 15, 12, true}};
+    for (const int cell : {0, 1, 2, 3, 6, 13})
+        for (const bool grid : {true, false})
+            for (const Change& change : changes) {
+                SCOPED_TRACE(testing::Message() << "cell " << cell << (grid ? " with grid" : " without grid") << ", pixel "
+                                                << change.row << "," << change.column
+                                                << (change.transparent ? " transparent" : " opaque"));
+                // Its neighbours transparent too, so that markers meet markers.
+                Icon before = IconWith(change.row, change.column, 2, true);
+                for (int r = 0; r < L::IconSize; ++r)
+                    SetTransparent(before, r, (change.column + 1) % L::IconSize, true);
+                Icon after = before;
+                SetPixelIndex(after, change.row, change.column, change.index);
+                SetTransparent(after, change.row, change.column, change.transparent);
+                QImage image = Draw(before, cell, grid);
+                DrawCell(image, after, cell, grid, change.row, change.column);
+                ASSERT_EQ(image, Draw(after, cell, grid));
+            }
+}
+
+// The screen's 32-bit image has the same pixels as the 24-bit one.
+TEST(GridRendererTest, ThirtyTwoBitImageHasTheSamePixels)
+{
+    for (const bool grid : {true, false}) {
+        const Icon icon = IconWith(5, 9, 12, true);
+        QImage wide;
+        DrawEnlargedImage(wide, icon, 7, grid, QImage::Format_RGB32);
+        ASSERT_EQ(wide.format(), QImage::Format_RGB32);
+        EXPECT_EQ(wide.convertToFormat(QImage::Format_BGR888), Draw(icon, 7, grid));
+    }
+}

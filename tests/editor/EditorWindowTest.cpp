@@ -24,6 +24,7 @@
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/Panel.h"
 #include "widgets/SharedPopup.h"
+#include "widgets/StatusPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,7 +32,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QGuiApplication>
 #include <QTest>
@@ -97,6 +99,9 @@ protected:
         }
         ASSERT_EQ(window->centralWidget()->size(), QSize(w, h));
     }
+
+    // The enlarged image as the window shows it (32 bits), in the 24 bits the drawing gives.
+    QImage ShownGrid() const { return window->EnlargedBitmap().convertToFormat(QImage::Format_BGR888); }
 
     QPoint CellCentre(int row, int column) const
     {
@@ -293,7 +298,7 @@ TEST_F(EditorWindowTest, PenStrokeIsOneUndoStepAndRepaintsItsCells)
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1"));
     QImage expected;
     DrawEnlargedImage(expected, Icon(), window->CellSize(), true);
-    EXPECT_EQ(window->EnlargedBitmap(), expected);
+    EXPECT_EQ(ShownGrid(), expected);
     EXPECT_EQ(Part<TImageControl>("Image_Icon")->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
 
     Action("Undo1")->trigger();
@@ -466,6 +471,29 @@ TEST_F(EditorWindowTest, TheStatusReportPrintsFromItsPopup)
     TPrinterPainter painter;
     const int lines = static_cast<int>(IconStatusText(Icon()).split(QStringLiteral("\r\n")).size());
     EXPECT_EQ(static_cast<int>(printer.pages.size()), painter.PageCount(lines));
+
+// The popup costs the start nothing: it is made by the first message, with the settings the
+// window gave it at its start.
+TEST_F(EditorWindowTest, TheSharedPopupIsMadeByTheFirstMessage)
+{
+    // CTest runs every test in a process of its own; a run of the whole binary has made the
+    // popup in an earlier test.
+    if (ApplicationComponentOwner()->findChild<TMoxPopupDialog*>() != nullptr)
+        GTEST_SKIP() << "an earlier test of this process made the popup";
+    EXPECT_TRUE(PopupAvailable());
+    DialogScript script;
+    Action("ShowStatusofCurrentIcon1")->trigger();
+    ASSERT_EQ(script.Popups().size(), 1u);
+    TMoxPopupDialog* popup = ApplicationComponentOwner()->findChild<TMoxPopupDialog*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(SharedPopup(), popup);
+    const QFont font = popup->Form().Memo_Text()->font();
+    EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(popup->Zoom(), 100);
+    const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(popup->Form().size(), QSize(std::max(320, monitor.width() / 2), std::max(200, monitor.height() / 2)));
 }
 
 // ---- the document workflow ------------------------------------------------------------
@@ -605,7 +633,7 @@ TEST_F(EditorWindowTest, AFileThatCannotBeReadIsReportedAndTheBlankIconShown)
     EXPECT_EQ(Icon(), blank);
     QImage shown;
     DrawEnlargedImage(shown, blank, window->CellSize(), true);
-    EXPECT_EQ(window->EnlargedBitmap(), shown);
+    EXPECT_EQ(ShownGrid(), shown);
 }
 
 // A failed save names the file and the system's reason below its first line, and changes
@@ -694,7 +722,7 @@ TEST_F(EditorWindowTest, ExportChoosesTheWriterByExtensionInAnyCase)
 TEST_F(EditorWindowTest, CopiesPutTheBitmapsOnTheClipboard)
 {
     Action("CopyExpandedGriddedImage1")->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->EnlargedBitmap());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), ShownGrid());
     Action("CopyActualSizeImage1")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888), window->ActualSizeBitmap());
 }
@@ -938,11 +966,11 @@ TEST_F(EditorWindowsTest, AtTheMinimumSizeTheStatusPanelsStandApart)
     ASSERT_EQ(window->size(), window->minimumSize());
     EXPECT_GE(window->minimumWidth(), 320);
     EXPECT_EQ(window->minimumHeight(), 128);
-    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<TStatusPanel*> panels = window->statusBar()->findChildren<TStatusPanel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panels.size(), 8);
     const int widths[] = {120, 100, 65, 65, 175, 100, 100};
-    QList<QLabel*> byPosition = panels;
-    std::sort(byPosition.begin(), byPosition.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QList<TStatusPanel*> byPosition = panels;
+    std::sort(byPosition.begin(), byPosition.end(), [](TStatusPanel* a, TStatusPanel* b) { return a->x() < b->x(); });
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const QRect panel = byPosition[i]->geometry();
@@ -1029,7 +1057,7 @@ TEST_P(PenStrokes, JoinThePositionsWithLinesOfCells)
     EXPECT_EQ(Icon(), expected);
     QImage repainted;
     DrawEnlargedImage(repainted, Icon(), window->CellSize(), true);
-    EXPECT_EQ(window->EnlargedBitmap(), repainted) << "every written cell is repainted";
+    EXPECT_EQ(ShownGrid(), repainted) << "every written cell is repainted";
     EXPECT_EQ(Panel(5), QStringLiteral("Undo: 1")) << "one snapshot for the stroke";
     Action("Undo1")->trigger();
     EXPECT_EQ(Icon(), FreshIcon());
@@ -1037,6 +1065,27 @@ TEST_P(PenStrokes, JoinThePositionsWithLinesOfCells)
 
 INSTANTIATE_TEST_SUITE_P(EditorWindow, PenStrokes, ::testing::ValuesIn(StrokeCases),
                          [](const ::testing::TestParamInfo<StrokeCase>& info) { return info.param.name; });
+
+// Without the grid a cell shares its edge lines with the next cells, which paint them: a pen
+// write, transparent or not, leaves the picture the whole drawing gives.
+TEST_F(EditorWindowsTest, PenWithoutTheGridLeavesTheNeighboursAsTheyAre)
+{
+    Action("ShowGrid1")->trigger();
+    for (const bool transparent : {false, true}) {
+        Part<QCheckBox>("CheckBox_Transparent")->setChecked(transparent);
+        Picker()->SetSelectedLeftIndex(Ink());
+        Press(CellCentre(3, 3));
+        QTest::mouseMove(Part<TImageControl>("Image_Main"), CellCentre(3, 4));
+        Release(CellCentre(3, 4));
+        QImage whole;
+        DrawEnlargedImage(whole, Icon(), window->CellSize(), false);
+        EXPECT_EQ(ShownGrid(), whole) << (transparent ? "transparent" : "opaque");
+        Action("Undo1")->trigger();
+        QImage fresh;
+        DrawEnlargedImage(fresh, FreshIcon(), window->CellSize(), false);
+        EXPECT_EQ(ShownGrid(), fresh) << "undone";
+    }
+}
 
 TEST_F(EditorWindowsTest, AStrokeThatWritesNothingChangesNothing)
 {

@@ -167,3 +167,64 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A palette whose black is equally far from two different colours: its index in a file
+// depends on which of them the picture's pixels have moved forward.
+TPaletteArray PaletteWithBlackBetweenTwo()
+{
+    TPaletteArray palette = DistinctPalette();
+    palette[0] = MakeColor(10, 0, 0);
+    palette[1] = MakeColor(0, 10, 0);
+    return palette;
+}
+
+} // namespace
+
+// A picture drawn straight into the indices ExportIndicesOf gives is the file the drawn
+// bitmap gives, for both writers and every table size, duplicate entries included.
+TEST(ExportFileTest, IndexImageWritesTheBitmapsFile)
+{
+    testutil::TempDir dir;
+    TPaletteArray palette = DistinctPalette();
+    palette[5] = palette[3]; // a duplicate: its pixels store the lower index
+    for (const int count : {2, 16, 256})
+        for (const char* name : {"x.bmp", "x.gif"}) {
+            SCOPED_TRACE(testing::Message() << count << " colours, " << name);
+            std::vector<TColor> colors(palette.begin(), palette.begin() + count);
+            colors.push_back(StandardColor::White);
+            colors.push_back(StandardColor::Black);
+            const QString path = dir.file(QString::fromLatin1(name));
+            const auto indices = ExportIndicesOf(path, palette, count, colors);
+            ASSERT_TRUE(indices.has_value());
+            const auto colorAt = [&](int x, int y) { return std::size_t((x * 7 + y * 3 + x * y) % colors.size()); };
+            QImage bitmap(37, 23, QImage::Format_BGR888);
+            TIndexImage image(37, 23);
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 37; ++x) {
+                    Put(bitmap, x, y, colors[colorAt(x, y)]);
+                    image.Row(y)[x] = (*indices)[colorAt(x, y)];
+                }
+            ASSERT_EQ(ExportBitmap(bitmap, path, palette, count), QString());
+            const QByteArray fromBitmap = ReadBytes(path);
+            ASSERT_EQ(ExportIndexImage(image, path, palette, count), QString());
+            EXPECT_EQ(ReadBytes(path), fromBitmap);
+        }
+}
+
+TEST(ExportFileTest, IndicesAreRefusedWhereTheyWouldDependOnThePixelOrder)
+{
+    const TPaletteArray palette = PaletteWithBlackBetweenTwo();
+    const std::vector<TColor> black{StandardColor::Black};
+    EXPECT_FALSE(ExportIndicesOf(QStringLiteral("x.gif"), palette, 16, black).has_value());
+    EXPECT_FALSE(ExportIndicesOf(QStringLiteral("x.bmp"), palette, 16, black).has_value());
+    EXPECT_FALSE(ExportIndicesOf(QStringLiteral("x.png"), DistinctPalette(), 16, black).has_value()) << "no writer";
+    // With two colours the BMP table's black entries take part: black is then exact.
+    const auto two = ExportIndicesOf(QStringLiteral("x.bmp"), palette, 2, black);
+    EXPECT_FALSE(two.has_value()) << "a 2-entry table holds only the two equally near colours";
+    const auto three = ExportIndicesOf(QStringLiteral("x.bmp"), palette, 3, black);
+    ASSERT_TRUE(three.has_value()) << "entries 3 to 15 of the 16-entry table are black";
+    EXPECT_EQ((*three)[0], 3);
+    EXPECT_EQ(ExportIndexImage(TIndexImage(2, 2), QStringLiteral("x.png"), palette, 16), IllegalExtensionText(QStringLiteral(".PNG")));
+}

@@ -334,3 +334,47 @@ TEST(MapBitmapToPaletteTest, ReportsBeforeEachRowToTheEventThenTheProcedure)
 }
 
 } // namespace
+
+// The indices of a bitmap's mapping are those the writers stored when they mapped a copy
+// and looked every mapped pixel up again: the same search order, ties included.
+TEST(MapBitmapToPaletteTest, IndicesAreTheMappedCopysLookedUpAgain)
+{
+    TPaletteArray palette = GreysFromNine();
+    palette[4] = palette[2]; // a duplicate
+    palette[7] = MakeColor(64, 0, 0);
+    palette[8] = MakeColor(0, 64, 0); // black is as near to entry 7 as to entry 8
+    QImage image(19, 7, QImage::Format_BGR888);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            testutil::Put(image, x, y, (x + y) % 3 == 0 ? StandardColor::Black : MakeColor(x * 13, y * 29, (x * y) % 256));
+    for (const bool dither : {false, true}) {
+        SCOPED_TRACE(dither ? "dithered" : "plain");
+        QImage copy = image.copy();
+        MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, 9, dither);
+        TPaletteSearch again(palette, 9);
+        const TIndexImage indices = MapBitmapToIndices(image, palette, 9, dither);
+        ASSERT_EQ(indices.Width, 19);
+        ASSERT_EQ(indices.Height, 7);
+        std::vector<std::uint8_t> expected(19);
+        for (int y = 0; y < copy.height(); ++y) {
+            again.NearestIndices(copy.constScanLine(y), copy.width(), expected.data());
+            EXPECT_EQ(std::vector<std::uint8_t>(indices.Row(y), indices.Row(y) + 19), expected) << "row " << y;
+        }
+    }
+}
+
+TEST(PaletteSearchTest, OrderFreeIndexOnlyWhereNoOtherColourIsAsNear)
+{
+    TPaletteArray palette{};
+    palette[0] = MakeColor(10, 0, 0);
+    palette[1] = MakeColor(0, 10, 0);
+    palette[2] = MakeColor(200, 200, 200);
+    palette[3] = MakeColor(200, 200, 200);
+    TPaletteSearch search(palette, 4);
+    EXPECT_EQ(search.OrderFreeIndexOfColor(MakeColor(200, 200, 200)), 2) << "exact, duplicated: the lower index";
+    EXPECT_EQ(search.OrderFreeIndexOfColor(MakeColor(250, 250, 250)), 2) << "nearest";
+    EXPECT_EQ(search.OrderFreeIndexOfColor(MakeColor(12, 0, 0)), 0);
+    EXPECT_EQ(search.OrderFreeIndexOfColor(StandardColor::Black), std::nullopt) << "entries 0 and 1 equally near";
+    EXPECT_EQ(search.IndexAtPosition(0), 0) << "the list did not move";
+    EXPECT_EQ(search.IndexAtPosition(2), 2);
+}
