@@ -161,8 +161,7 @@ int RunExport(const QStringList& args)
         // The enlarged image is drawn straight into the palette indices the file stores.
         if (const QString refusal = ExportIndexImage(*image, arguments.OutputPath, palette, L::IconColors);
             !refusal.isEmpty()) {
-            WriteText(stderr, refusal + QStringLiteral("
-"));
+            WriteText(stderr, refusal + QStringLiteral("\n"));
             return ToolExit::Failure;
         }
     } else {

@@ -10,6 +10,7 @@
 #include "TestUtilities.h"
 
 #include "common/Palettes.h"
+#include "editing/CellLine.h"
 #include "editing/NewDocument.h"
 #include "editing/PixelOperations.h"
 #include "editor/MainWindow.h"
@@ -67,10 +68,18 @@ struct Model
         undo.push_back(icon);
         redo.clear();
     }
+    // A stroke writes the line of cells from its last position to this one.
+    PixelAt strokeCell{0, 0};
     void Pen(int cellSize, int x, int y)
     {
-        if (drawing && DrawPixel(icon, y / cellSize, x / cellSize, index, transparent))
-            modified = true;
+        if (!drawing)
+            return;
+        const PixelAt here{y / cellSize, x / cellSize};
+        ForEachCellOnLine(strokeCell, here, [&](int row, int column) {
+            if (DrawPixel(icon, row, column, index, transparent))
+                modified = true;
+        });
+        strokeCell = here;
     }
     void Press(int cellSize, int x, int y)
     {
@@ -81,6 +90,7 @@ struct Model
         switch (tool) {
         case DrawingTool::Draw:
             drawing = true;
+            strokeCell = {row, column};
             Pen(cellSize, x, y);
             return;
         case DrawingTool::Flood:

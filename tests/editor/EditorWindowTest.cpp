@@ -438,8 +438,16 @@ TEST_F(EditorWindowTest, PrintsTheGriddedImageTitledWithTheFilePath)
     const TDeviceRect text = painter.TextRect();
     const QImage& grid = Part<TImageControl>("Image_Main")->Bitmap();
     ASSERT_FALSE(grid.isNull());
-    const QPoint middle((text.Left + text.Right) / 2, (text.Top + text.Bottom) / 2);
-    EXPECT_EQ(QColor(printer.pages[0].pixel(middle)), grid.pixelColor(grid.width() / 2, grid.height() / 2));
+    // The middle of the cell in the middle of the grid, and where the picture, as large as
+    // the text area allows and centred in it, puts that pixel on the page.
+    const int centre = window->CellSize() * (L::IconSize / 2) + window->CellSize() / 2;
+    const double scale = std::min(double(text.Right - text.Left) / grid.width(), double(text.Bottom - text.Top) / grid.height());
+    const auto onPage = [scale](int low, int high, int size, int at) {
+        return int(low + ((high - low) - size * scale) / 2 + (at + 0.5) * scale);
+    };
+    const QPoint printed(onPage(text.Left, text.Right, grid.width(), centre),
+                         onPage(text.Top, text.Bottom, grid.height(), centre));
+    EXPECT_EQ(QColor(printer.pages[0].pixel(printed)), grid.pixelColor(centre, centre));
     EXPECT_FALSE(grid.isNull()) << "the window keeps its bitmap";
 }
 
@@ -471,6 +479,7 @@ TEST_F(EditorWindowTest, TheStatusReportPrintsFromItsPopup)
     TPrinterPainter painter;
     const int lines = static_cast<int>(IconStatusText(Icon()).split(QStringLiteral("\r\n")).size());
     EXPECT_EQ(static_cast<int>(printer.pages.size()), painter.PageCount(lines));
+}
 
 // The popup costs the start nothing: it is made by the first message, with the settings the
 // window gave it at its start.

@@ -22,6 +22,7 @@
       the place of the picture are checked against the layout computed here.
 """
 
+import re
 import glob
 import math
 import os
@@ -30,6 +31,10 @@ import subprocess
 import sys
 import tempfile
 import time
+
+# A usage error: one line naming the command and what is wrong, then the hint to --help (after
+# whatever Qt itself warns about on start).
+USAGE_LINE = re.compile(rb"glyphwright-tool: (layout|print): [^\n]+\nTry \"glyphwright-tool --help\" for the full usage\.\n$")
 
 QUEUE = "GlyphwrightPDF"
 SKIP = 77
@@ -165,7 +170,7 @@ def check_layout_command(tool):
                  ["layout", "--caps", "595,842,12,12,72,72", "--font-size"],
                  ["layout", "--caps", "595,842,12,12,72,72", "--colour", "red"]):
         result = run(tool, *args)
-        expect(result.returncode == 2 and b"usage:" in result.stderr and result.stdout == b"",
+        expect(result.returncode == 2 and USAGE_LINE.search(result.stderr) and result.stdout == b"",
                "%s: usage, exit 2 (got %d)" % (" ".join(args), result.returncode))
 
 
@@ -183,10 +188,10 @@ def check_print_refusals(tool):
         for args in (["--copies", "0"], ["--copies", "1001"], ["--copies", "two"], ["--cell", "0"], ["--cell", "129"],
                      ["--printer", ""], ["--title"], ["--grid", "no"], [icon]):
             result = run(tool, "--variant", "32x32_16", "print", icon, *args)
-            expect(result.returncode == 2 and b"usage:" in result.stderr,
+            expect(result.returncode == 2 and USAGE_LINE.search(result.stderr),
                    "print %s: usage, exit 2 (got %d)" % (args, result.returncode))
         result = run(tool, "--variant", "32x32_16", "print")
-        expect(result.returncode == 2 and b"usage:" in result.stderr, "print without an icon: usage, exit 2")
+        expect(result.returncode == 2 and USAGE_LINE.search(result.stderr), "print without an icon: usage, exit 2")
         missing = os.path.join(work, "missing.ico")
         result = run(tool, "--variant", "32x32_16", "print", missing)
         expect(result.returncode == 1 and b"missing.ico" in result.stderr, "print of a missing file: exit 1")
