@@ -5,6 +5,8 @@
 //   usage: map_probe RUNS NAME=PROGRAM [ARGS...] NAME=PROGRAM ... (DISPLAY names the server)
 // bench/startup_map.sh starts a private Xvfb and runs it for the eleven editors.
 
+#include "InterleavedRuns.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -20,13 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct Program
-{
-    std::string Name;
-    std::vector<std::string> Arguments;
-    std::vector<double> Milliseconds;
-};
 
 // Waits for the next MapNotify on the root window's children; false after 30 seconds.
 bool WaitForMap(xcb_connection_t* connection)
@@ -70,13 +65,6 @@ double TimeOneStart(xcb_connection_t* connection, const Program& program)
     return mapped ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,15 +74,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
-        const char* equals = std::strchr(argv[i], '=');
-        if (equals) {
-            programs.push_back({std::string(argv[i], std::size_t(equals - argv[i])), {equals + 1}, {}});
-        } else if (!programs.empty()) {
-            programs.back().Arguments.push_back(argv[i]);
-        }
-    }
+    std::vector<Program> programs = ProgramsOf(argc, argv, 2, [](const char*) { return true; });
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {
@@ -120,12 +100,7 @@ int main(int argc, char** argv)
             }
             program.Milliseconds.push_back(ms);
         }
-    const double base = Median(programs.front().Milliseconds);
-    std::printf("%-24s %10s %8s   (%d interleaved runs, medians)\n", "program", "ms", "ratio", runs);
-    for (const Program& program : programs) {
-        const double m = Median(program.Milliseconds);
-        std::printf("%-24s %10.2f %8.3f\n", program.Name.c_str(), m, m / base);
-    }
+    PrintMedians(programs, runs);
     xcb_disconnect(connection);
     return 0;
 }

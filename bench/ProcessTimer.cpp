@@ -5,6 +5,8 @@
 //   usage: process_timer RUNS NAME=PROGRAM [ARGS...] NAME=PROGRAM ...
 // bench/tool_start.sh and bench/export_vs_convert.sh run it.
 
+#include "InterleavedRuns.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct Program
-{
-    std::string Name;
-    std::vector<std::string> Arguments;
-    std::vector<double> Milliseconds;
-};
 
 // One run of the program; the milliseconds from its start to its exit, or -1 when it failed.
 double TimeOneRun(const Program& program)
@@ -48,13 +43,6 @@ double TimeOneRun(const Program& program)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,14 +52,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
-        const char* equals = std::strchr(argv[i], '=');
-        if (equals && equals[1] == '/')
-            programs.push_back({std::string(argv[i], std::size_t(equals - argv[i])), {equals + 1}, {}});
-        else if (!programs.empty())
-            programs.back().Arguments.push_back(argv[i]);
-    }
+    // A program is named by its full path, so that arguments with "=" stay arguments.
+    std::vector<Program> programs =
+        ProgramsOf(argc, argv, 2, [](const char* equals) { return equals[1] == '/'; });
     // One run of each first, so that every program's files are cached.
     for (const Program& program : programs)
         if (TimeOneRun(program) < 0) {
@@ -81,11 +64,6 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run)
         for (Program& program : programs)
             program.Milliseconds.push_back(TimeOneRun(program));
-    const double base = Median(programs.front().Milliseconds);
-    std::printf("%-28s %10s %8s   (%d interleaved runs, medians)\n", "program", "ms", "ratio", runs);
-    for (const Program& program : programs) {
-        const double m = Median(program.Milliseconds);
-        std::printf("%-28s %10.3f %8.3f\n", program.Name.c_str(), m, m / base);
-    }
+    PrintMedians(programs, runs);
     return 0;
 }

@@ -510,14 +510,13 @@ void TForm_Main_Monoglyph::Image_MainMouseDown(Qt::MouseButton button, int x, in
     if (drawing_ || cellSize_ <= 0)
         return;
     document_.SaveBeforeChange();
+    const QPoint cell = CellAt(x, y);
     if (document_.Tool == DrawingTool::Draw) {
         drawing_ = true;
-        const QPoint cell = CellAt(x, y);
         strokeCell_ = {cell.y(), cell.x()};
         Image_MainMouseMove(x, y);
         return;
     }
-    const QPoint cell = CellAt(x, y);
     ApplyTool(document_.Icon, document_.Tool, cell.y(), cell.x(), SelectedIndex(), document_.Transparent);
     Update_All();
 }

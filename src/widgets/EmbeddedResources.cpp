@@ -230,8 +230,8 @@ QImage LoadGlyphScaled(Defined_Resource value, int percent)
 {
     const QImage stored = LoadGlyph(value);
     const double factor = percent / 100.0;
-    const int width = MaxOf(2, widgetmath::RoundHalfEven(factor * stored.width()));
-    const int height = MaxOf(2, widgetmath::RoundHalfEven(factor * stored.height()));
+    const int width = MaxOf(2, RoundHalfEven(factor * stored.width()));
+    const int height = MaxOf(2, RoundHalfEven(factor * stored.height()));
     return stored.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using widgetmath::RoundHalfEven;
 
 namespace {
 

@@ -29,7 +29,7 @@ void TMoxMarkButton::paintEvent(QPaintEvent* event)
     const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     // The symbol character's size follows the font: about half the em for an arrow.
     const int em = QFontInfo(font()).pixelSize();
-    const int half = MaxOf(2, widgetmath::RoundHalfEven(em * 0.25));
+    const int half = MaxOf(2, RoundHalfEven(em * 0.25));
     const QPoint centre(width() / 2, height() / 2);
     // A pressed speed button shows its face one pixel down and right.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
@@ -52,12 +52,12 @@ void TMoxMarkButton::paintEvent(QPaintEvent* event)
         }
         break;
     case Mark::End: {
-        const int side = 2 * widgetmath::RoundHalfEven(em * 0.15) + 1;
+        const int side = 2 * RoundHalfEven(em * 0.15) + 1;
         painter.fillRect(c.x() - side / 2, c.y() - side / 2, side, side, ink);
         break;
     }
     case Mark::Corner: {
-        const int radius = MaxOf(2, widgetmath::RoundHalfEven(em * 0.2));
+        const int radius = MaxOf(2, RoundHalfEven(em * 0.2));
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.setRenderHint(QPainter::Antialiasing, true);

@@ -20,7 +20,6 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
-using widgetmath::RoundHalfEven;
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <numbers>
 
-using widgetmath::RoundHalfEven;
 
 CheckBoxShape ShapeFor(CheckBox_Type type, bool checked)
 {

@@ -202,7 +202,7 @@ void TMoxZoomScrollBarBase::ArrangeAlong(bool vertical)
         return;
     const int start = TrackStart(vertical);
     const int end = TrackEnd(vertical);
-    const int at = widgetmath::RoundHalfEven((end - start) * position_ + start);
+    const int at = RoundHalfEven((end - start) * position_ + start);
     PlaceAlong(thumb_, vertical, MaxOf(start, MinOf(at, end)));
 }
 

@@ -165,10 +165,10 @@ void TMoxZoomScrollBox::Repaint()
     TMoxZoomScrollBase::Repaint();
     int left = 0;
     if (payloadFrame_->width() < payload_->width())
-        left = widgetmath::RoundHalfEven((payloadFrame_->width() - payload_->width()) * hScrollBar_->Position());
+        left = RoundHalfEven((payloadFrame_->width() - payload_->width()) * hScrollBar_->Position());
     int top = 0;
     if (payloadFrame_->height() < payload_->height())
-        top = widgetmath::RoundHalfEven((payloadFrame_->height() - payload_->height()) * vScrollBar_->Position());
+        top = RoundHalfEven((payloadFrame_->height() - payload_->height()) * vScrollBar_->Position());
     payload_->move(left, top);
 }
 

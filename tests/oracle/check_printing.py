@@ -32,6 +32,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import expectations  # noqa: E402
+from expectations import expect  # noqa: E402
+
 # A usage error: one line naming the command and what is wrong, then the hint to --help (after
 # whatever Qt itself warns about on start).
 USAGE_LINE = re.compile(rb"glyphwright-tool: (layout|print): [^\n]+\nTry \"glyphwright-tool --help\" for the full usage\.\n$")
@@ -39,21 +43,11 @@ USAGE_LINE = re.compile(rb"glyphwright-tool: (layout|print): [^\n]+\nTry \"glyph
 QUEUE = "GlyphwrightPDF"
 SKIP = 77
 
-failures = []
-checks = 0
-
-
-def expect(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
-        print("FAIL " + what)
 
 
 def finish():
-    print("%d checks, %d failures" % (checks, len(failures)))
-    sys.exit(1 if failures else 0)
+    print("%d checks, %d failures" % (expectations.checks, len(expectations.failures)))
+    sys.exit(1 if expectations.failures else 0)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -372,7 +366,8 @@ def check_picture_sheet(path, info, work, caps, dpi, what):
     expect(sheet.ink(m[0], m[3], m[2], m[3] + lay["point_y"](16.0), WHITE) is None, what + ": nothing in the footer")
 
 
-def check_queue(tool, sample):
+def queue_capabilities(sample):
+    """The queue's six capabilities; exits with SKIP where there is no queue."""
     if run("lpstat", "-p", QUEUE).returncode != 0:
         print('SKIP: no CUPS print queue "%s" (scripts/test.sh starts cupsd and adds it; '
               'where CUPS cannot run, this check is skipped)' % QUEUE)
@@ -380,6 +375,11 @@ def check_queue(tool, sample):
     caps_out = run(sample, "caps", QUEUE)
     caps = tuple(int(v) for v in caps_out.stdout.split())
     expect(len(caps) == 6 and caps[0] > 0, "the queue's capabilities: %r" % caps_out.stdout)
+    return caps
+
+
+def check_queue(tool, sample):
+    caps = queue_capabilities(sample)
     stamp = "%d-%d" % (os.getpid(), int(time.time()))
     dpi = 100
     with tempfile.TemporaryDirectory() as work:
@@ -444,13 +444,7 @@ def check_status_sheet(sheet, lay, what):
 
 
 def check_dialog(tool, sample, driver):
-    if run("lpstat", "-p", QUEUE).returncode != 0:
-        print('SKIP: no CUPS print queue "%s" (scripts/test.sh starts cupsd and adds it; '
-              'where CUPS cannot run, this check is skipped)' % QUEUE)
-        sys.exit(SKIP)
-    caps_out = run(sample, "caps", QUEUE)
-    caps = tuple(int(v) for v in caps_out.stdout.split())
-    expect(len(caps) == 6 and caps[0] > 0, "the queue's capabilities: %r" % caps_out.stdout)
+    caps = queue_capabilities(sample)
     stamp = "%d-%d" % (os.getpid(), int(time.time()))
     dpi = 100
     with tempfile.TemporaryDirectory() as work:

@@ -19,22 +19,14 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import expectations  # noqa: E402
 import rasterexport as rx  # noqa: E402
+from expectations import expect  # noqa: E402
 
 BUTTON_FACE = (240, 240, 240)
 ILLEGAL = ("ERROR WRITING GRAPHICS FILE\r\nILLEGAL EXTENSION: %s\r\nGraphics output files can be only\r\n"
            ".BMP or .GIF type files.\n")
 
-failures = []
-checks = 0
-
-
-def expect(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
-        print("FAIL " + what)
 
 
 def run(tool, variant, *args):
@@ -193,7 +185,8 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         check_exports(tool, rng, work)
         check_refusals(tool, rng, work)
-    print("%d passed, %d failed" % (checks - len(failures), len(failures)))
+    failures = expectations.failures
+    print("%d passed, %d failed" % (expectations.checks - len(failures), len(failures)))
     return 1 if failures else 0
 
 

@@ -5,8 +5,6 @@
 // The scaling rule of the zoomable controls.
 namespace widgetmath {
 
-using ::RoundHalfEven;
-
 // Round(value * zoom / 100): the scaling rule of every zoomable control.
 inline int ScaleByPercent(int value, int zoom)
 {
