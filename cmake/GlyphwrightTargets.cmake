@@ -19,3 +19,13 @@ function(glyphwright_add_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${GLYPHWRIGHT_TEST_ENVIRONMENT}")
 endfunction()
+
+# glyphwright_layout_parts(LAYOUT SIZE_VAR COLORS_VAR): the edge and colour count of a layout
+# name such as 32x32_16.
+function(glyphwright_layout_parts layout size_var colors_var)
+  if(NOT layout MATCHES "^([0-9]+)x[0-9]+_([0-9]+)$")
+    message(FATAL_ERROR "Not a layout name: ${layout}")
+  endif()
+  set(${size_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(${colors_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()

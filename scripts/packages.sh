@@ -18,6 +18,10 @@ GLYPHWRIGHT_PACKAGES=(
   xvfb xauth x11-utils openbox xdotool
   # timing whole processes by hand (bench/tool_start.sh)
   hyperfine
+  # the desktop entries and AppStream metadata checked; the Debian package made with cpack
+  # (dpkg-shlibdeps from dpkg-dev reads the binaries' dependencies, with file to find them)
+  # and checked with lintian
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 install_missing_packages() {
