@@ -84,15 +84,17 @@ set(CPACK_PACKAGE_NAME glyphwright)
 set(CPACK_PACKAGE_VENDOR "The Glyphwright developers")
 set(CPACK_PACKAGE_CONTACT ${GLYPHWRIGHT_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pixel editor for Windows icon files")
+# Lines of the long description stay within Debian's 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Glyphwright edits Windows icon (.ICO) files that hold one icon of 16, 32, 48 or 64
-pixels square with a palette of 2, 16 or 256 colours, on an enlarged grid with six
-drawing tools, transparent pixels and unlimited undo and redo. Each of eleven programs
-edits one layout; the launcher, glyphwright, opens a file in the program made for it.
+    "Glyphwright edits Windows icon (.ICO) files that hold one icon of 16, 32, 48
+or 64 pixels square with a palette of 2, 16 or 256 colours, on an enlarged grid
+with six drawing tools, transparent pixels and unlimited undo and redo. Each of
+eleven programs edits one layout; the launcher, glyphwright, opens a file in
+the program made for it.
 .
-Icons are saved byte for byte as .ICO files; the actual-size or enlarged image can be
-exported as BMP or GIF with the icon's palette, copied or printed. glyphwright-tool does
-the same file work from the command line.")
+Icons are saved byte for byte as .ICO files; the actual-size or enlarged image
+can be exported as BMP or GIF with the icon's palette, copied or printed.
+glyphwright-tool does the same file work from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
