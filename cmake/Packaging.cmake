@@ -10,7 +10,9 @@ set(GLYPHWRIGHT_MAINTAINER "The Glyphwright developers <maintainers@glyphwright.
 # offers each program's blank icon as a desktop action.
 set(GW_ACTION_IDS "")
 set(GW_ACTIONS "")
+set(GW_PROGRAM_BINARIES "")
 foreach(layout IN LISTS GLYPHWRIGHT_PROGRAM_LAYOUTS)
+  string(APPEND GW_PROGRAM_BINARIES "\n    <binary>Glyphwright_${layout}</binary>")
   glyphwright_layout_parts(${layout} size colors)
   string(REPLACE "_" "-" action "new-${layout}") # action names allow letters, digits and '-'
   string(APPEND GW_ACTION_IDS "${action};")
