@@ -20,8 +20,8 @@ GLYPHWRIGHT_PACKAGES=(
   hyperfine
   # the desktop entries and AppStream metadata checked; the Debian package made with cpack
   # (dpkg-shlibdeps from dpkg-dev reads the binaries' dependencies, with file to find them)
-  # and checked with lintian
-  desktop-file-utils appstream dpkg-dev file lintian
+  # and checked with lintian; man, to read the manual pages
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 install_missing_packages() {
