@@ -154,6 +154,13 @@ void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int 
             DrawCellOn(plane, icon, cellSize, showGrid, row, column, shades);
 }
 
+// The enlarged image in its colours on a plane of 24 bits (ColorTriple) or 32 bits.
+template <class L, class P>
+void DrawEnlargedColorsOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int cellSize, bool showGrid)
+{
+    DrawEnlargedOn(plane, icon, cellSize, showGrid, GridDetail::BitmapShades<L, P>{icon});
+}
+
 // The bitmap's pixels as a plane; it is 24 bits (Format_BGR888) or 32 bits (Format_RGB32).
 template <class P>
 PixelPlane<P> PlaneOf(QImage& bitmap)

@@ -448,8 +448,12 @@ void TForm_Main_Monoglyph::RefreshEnlargedImage()
 
 QRect TForm_Main_Monoglyph::CellRect(int row, int column) const
 {
+    // The pixels the cell writes (DrawCellOn): its square without the right column and the
+    // bottom row, which the next cells keep, except in the last column and row. Rectangles
+    // of neighbouring cells do not overlap, so on X the backing store need not wait for the
+    // server to finish reading one cell's pixels before the pen paints the next cell.
     const int c = MaxOf(cellSize_, 0);
-    return QRect(column * c, row * c, c + 1, c + 1);
+    return QRect(column * c, row * c, c + (column == L::IconSize - 1 ? 1 : 0), c + (row == L::IconSize - 1 ? 1 : 0));
 }
 
 void TForm_Main_Monoglyph::DrawCell(int row, int column)

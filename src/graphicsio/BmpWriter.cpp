@@ -57,25 +57,6 @@ void AppendHeader(TByteOutput& out, const QString& fileName, int width, int heig
     out.appendLE32(std::uint32_t(tableEntries));
 }
 
-// Colour counts above 256: the pixels as they are, 24 bits per pixel, no colour table.
-void WriteTrueColorBMP(const QImage& bitmap, const QString& fileName)
-{
-    const QImage image = As24Bit(bitmap);
-    const int width = image.width();
-    const int height = image.height();
-    const qint64 stride = StrideFor(width, 24);
-    AtomicFile file(fileName);
-    TByteOutput out(file);
-    AppendHeader(out, fileName, width, height, 24, 0, stride);
-    const QByteArray padding(stride - 3 * qint64(width), '\0');
-    for (int y = height - 1; y >= 0; --y) {
-        out.append(image.constScanLine(y), 3 * qint64(width));
-        out.append(padding.constData(), padding.size());
-    }
-    out.flush();
-    file.commit();
-}
-
 } // namespace
 
 void WriteIndexedBMP(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette, int n)
@@ -114,19 +95,21 @@ void WriteIndexedBMP(const TIndexImage& image, const QString& fileName, const TP
     file.commit();
 }
 
-void SaveBitmapAsBMP(const QImage& bitmap, const QString& fileName, TPaletteArray palette, int colorCount,
-                     bool dither, const ProgressEvent& progressEvent)
+void WriteTrueColorBMP(const TBgrRows& image, const QString& fileName)
 {
-    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
-        return;
-    if (colorCount > 256) {
-        WriteTrueColorBMP(bitmap, fileName);
-        return;
+    const int width = image.Width;
+    const int height = image.Height;
+    const qint64 stride = StrideFor(width, 24);
+    AtomicFile file(fileName);
+    TByteOutput out(file);
+    AppendHeader(out, fileName, width, height, 24, 0, stride);
+    const std::vector<std::uint8_t> padding(std::size_t(stride - 3 * qint64(width)), 0);
+    for (int y = height - 1; y >= 0; --y) {
+        out.append(image.Row(y), 3 * qint64(width));
+        out.append(padding.data(), qsizetype(padding.size()));
     }
-    for (int i = std::max(colorCount, 0); i < 256; ++i)
-        palette[i] = 0;
-    const int n = TableEntriesFor(colorCount);
-    WriteIndexedBMP(MapBitmapToIndices(bitmap, palette, n, dither, progressEvent), fileName, palette, n);
+    out.flush();
+    file.commit();
 }
 
 void SaveIndexImageAsBMP(const TIndexImage& image, const QString& fileName, TPaletteArray palette, int colorCount)

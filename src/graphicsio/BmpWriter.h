@@ -16,12 +16,17 @@
 //
 // The file replaces an earlier one only once it is complete: every failure raises
 // EInOutError with the system's description and leaves the earlier file as it was.
+// Defined in BitmapExport.cpp with the other writers of QImage bitmaps.
 void SaveBitmapAsBMP(const QImage& bitmap, const QString& fileName, TPaletteArray palette, int colorCount,
                      bool dither = false, const ProgressEvent& progressEvent = {});
 
 // The file of SaveBitmapAsBMP for a picture given as palette indices (the companion tool
 // draws the enlarged image so), for colour counts up to 256. An empty image writes nothing.
 void SaveIndexImageAsBMP(const TIndexImage& image, const QString& fileName, TPaletteArray palette, int colorCount);
+
+// The file for colour counts above 256: the pixels as they are, 24 bits per pixel, no
+// colour table.
+void WriteTrueColorBMP(const TBgrRows& image, const QString& fileName);
 
 // The entries of the colour table SaveBitmapAsBMP writes for a count up to 256: 2, 16 or 256
 // (the entries past the count black).

@@ -23,44 +23,40 @@ QString IllegalExtensionText(const QString& extension)
          + QStringLiteral(".BMP or .GIF type files.");
 }
 
-ExportWriter ExportWriterFor(const QString& path)
+ExportFormat ExportFormatOf(const QString& path)
 {
     const QString extension = UpperCaseExtension(path);
     if (extension == QStringLiteral(".BMP"))
-        return [](const QImage& bitmap, const QString& file, const TPaletteArray& palette, int colorCount) {
-            SaveBitmapAsBMP(bitmap, file, palette, colorCount);
-        };
+        return ExportFormat::Bmp;
     if (extension == QStringLiteral(".GIF"))
-        return [](const QImage& bitmap, const QString& file, const TPaletteArray& palette, int colorCount) {
-            SaveBitmapAsGIF(bitmap, file, palette, colorCount);
-        };
-    return nullptr;
+        return ExportFormat::Gif;
+    return ExportFormat::None;
 }
 
-QString ExportBitmap(const QImage& bitmap, const QString& path, const TPaletteArray& palette, int colorCount)
+namespace {
+
+// The entries each writer maps with: the BMP file's table of 2, 16 or 256 entries (those
+// past the count black), the GIF file's of the count. Returns the number of entries searched.
+int WriterSearchPalette(ExportFormat format, const TPaletteArray& palette, int colorCount, TPaletteArray& searched)
 {
-    const ExportWriter writer = ExportWriterFor(path);
-    if (!writer)
-        return IllegalExtensionText(UpperCaseExtension(path));
-    writer(bitmap, path, palette, colorCount);
-    return {};
+    searched = palette;
+    if (format != ExportFormat::Bmp)
+        return ClampTo(2, 256, colorCount);
+    for (int i = std::max(colorCount, 0); i < 256; ++i)
+        searched[i] = 0;
+    return BmpTableEntriesFor(colorCount);
 }
+
+} // namespace
 
 std::optional<std::vector<std::uint8_t>> ExportIndicesOf(const QString& path, const TPaletteArray& palette,
                                                          int colorCount, const std::vector<TColor>& colors)
 {
-    const QString extension = UpperCaseExtension(path);
-    if (colorCount > 256 || (extension != QStringLiteral(".BMP") && extension != QStringLiteral(".GIF")))
+    const ExportFormat format = ExportFormatOf(path);
+    if (colorCount > 256 || format == ExportFormat::None)
         return std::nullopt;
-    // The search each writer maps with: the BMP file's table of 2, 16 or 256 entries (those
-    // past the count black), the GIF file's of the count.
-    TPaletteArray searched = palette;
-    int count = ClampTo(2, 256, colorCount);
-    if (extension == QStringLiteral(".BMP")) {
-        for (int i = std::max(colorCount, 0); i < 256; ++i)
-            searched[i] = 0;
-        count = BmpTableEntriesFor(colorCount);
-    }
+    TPaletteArray searched;
+    const int count = WriterSearchPalette(format, palette, colorCount, searched);
     TPaletteSearch search(searched, count);
     std::vector<std::uint8_t> indices;
     indices.reserve(colors.size());
@@ -73,14 +69,28 @@ std::optional<std::vector<std::uint8_t>> ExportIndicesOf(const QString& path, co
     return indices;
 }
 
+TIndexImage ExportIndicesOfRows(const TBgrRows& rows, const QString& path, const TPaletteArray& palette,
+                                int colorCount)
+{
+    const ExportFormat format = ExportFormatOf(path);
+    if (colorCount > 256 || format == ExportFormat::None)
+        return {};
+    TPaletteArray searched;
+    const int count = WriterSearchPalette(format, palette, colorCount, searched);
+    return MapRowsToIndices(rows, searched, count);
+}
+
 QString ExportIndexImage(const TIndexImage& image, const QString& path, const TPaletteArray& palette, int colorCount)
 {
-    const QString extension = UpperCaseExtension(path);
-    if (extension == QStringLiteral(".BMP"))
+    switch (ExportFormatOf(path)) {
+    case ExportFormat::Bmp:
         SaveIndexImageAsBMP(image, path, palette, colorCount);
-    else if (extension == QStringLiteral(".GIF"))
+        return {};
+    case ExportFormat::Gif:
         SaveIndexImageAsGIF(image, path, palette, colorCount);
-    else
-        return IllegalExtensionText(extension);
-    return {};
+        return {};
+    case ExportFormat::None:
+        break;
+    }
+    return IllegalExtensionText(UpperCaseExtension(path));
 }

@@ -239,49 +239,11 @@ void EncodeGIF(const TIndexImage& image, const TPaletteArray& palette, int color
     out.append(std::uint8_t(0x3B)); // trailer
 }
 
-void EncodeGIF(const QImage& bitmap, TPaletteSearch& search, const TPaletteArray& palette,
-               const GifOptions& options, const ProgressEvent& progressEvent, TByteOutput& out)
-{
-    const int transparentIndex = options.Transparent ? search.NearestIndexOfColor(options.TransparentColor) : 0;
-    const QImage mapped = As24Bit(bitmap);
-    TIndexImage image(mapped.width(), mapped.height());
-    for (int y = 0; y < image.Height && image.Width > 0; ++y)
-        search.NearestIndices(mapped.constScanLine(y), image.Width, image.Row(y));
-    EncodeGIF(image, palette, search.Count(), options, transparentIndex, progressEvent, out);
-}
-
-namespace {
-
-// A GIF file cannot describe more than 65535 pixels across or down.
 void CheckGifSize(int width, int height, const QString& fileName)
 {
     if (width > 0xFFFF || height > 0xFFFF)
         throw EInOutError::forPath(QStringLiteral("Cannot write"), fileName,
                                    QStringLiteral("the image is larger than 65535 pixels, the most a GIF file can hold"));
-}
-
-} // namespace
-
-void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
-                     bool dither, const GifOptions& options, const ProgressEvent& progressEvent)
-{
-    if (bitmap.isNull() || bitmap.width() <= 0 || bitmap.height() <= 0)
-        return;
-    CheckGifSize(bitmap.width(), bitmap.height(), fileName);
-
-    const int colors = ClampTo(2, 256, colorCount);
-    if (progressEvent)
-        progressEvent(-1);
-    AtomicFile file(fileName);
-    const TIndexImage image = MapBitmapToIndices(bitmap, palette, colors, dither, progressEvent);
-    const int transparentIndex =
-        options.Transparent ? TPaletteSearch(palette, colors).NearestIndexOfColor(options.TransparentColor) : 0;
-    TByteOutput out(file);
-    EncodeGIF(image, palette, colors, options, transparentIndex, progressEvent, out);
-    out.flush();
-    file.commit();
-    if (progressEvent)
-        progressEvent(100);
 }
 
 void SaveIndexImageAsGIF(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette,

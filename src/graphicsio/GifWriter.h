@@ -29,7 +29,8 @@ struct GifOptions
 //
 // The file replaces an earlier one only once it is complete: every failure raises
 // EInOutError with the system's description and leaves the earlier file as it was. So does
-// a bitmap wider or higher than 65535 pixels, which a GIF file cannot describe.
+// a bitmap wider or higher than 65535 pixels, which a GIF file cannot describe. Defined in
+// BitmapExport.cpp with the other writers of QImage bitmaps, as is EncodeGIF of a QImage.
 void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPaletteArray& palette, int colorCount,
                      bool dither = false, const GifOptions& options = {}, const ProgressEvent& progressEvent = {});
 
@@ -37,6 +38,9 @@ void SaveBitmapAsGIF(const QImage& bitmap, const QString& fileName, const TPalet
 // draws the enlarged image so): not transparent, not interlaced. An empty image writes nothing.
 void SaveIndexImageAsGIF(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette,
                          int colorCount);
+
+// Raises the EInOutError for a picture wider or higher than 65535 pixels.
+void CheckGifSize(int width, int height, const QString& fileName);
 
 // Everything from the signature to the trailer, from palette indices. The colour table has
 // the first colorCount entries (2 to 256), padded; transparentIndex is written when the

@@ -148,69 +148,6 @@ void AddToTriple(ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlu
     AddClampedByte(triple.Blue, deltaBlue);
 }
 
-namespace {
-
-// Adds error * numerator / 16 per channel (truncated towards zero) to the pixel.
-void Diffuse(uchar* pixel, const int error[3], int numerator)
-{
-    ColorTriple t = ReadTriple(pixel);
-    AddToTriple(t, error[0] * numerator / 16, error[1] * numerator / 16, error[2] * numerator / 16);
-    WriteTriple(pixel, t);
-}
-
-} // namespace
-
-void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom, const TPaletteArray& palette,
-                        int count, bool dither, const ProgressEvent& progressEvent, ProgressProc progressProc)
-{
-    if (ClipRectToBitmap(&bitmap, left, top, right, bottom))
-        return;
-    if (bitmap.format() != QImage::Format_BGR888)
-        bitmap.convertTo(QImage::Format_BGR888);
-    if (count > 256)
-        return;
-
-    const auto report = [&](int percent) {
-        if (progressEvent)
-            progressEvent(percent);
-        if (progressProc)
-            progressProc(percent);
-    };
-    TPaletteSearch search(palette, count);
-    report(-1);
-    const qint64 rows = qint64(bottom) - top + 1;
-    std::vector<std::uint8_t> indices;
-    for (int y = top; y <= bottom; ++y) {
-        report(static_cast<int>((qint64(y) - top + 1) * 100 / rows));
-        uchar* row = bitmap.scanLine(y);
-        if (!dither) {
-            indices.resize(std::size_t(right - left + 1));
-            search.NearestIndices(row + 3 * left, right - left + 1, indices.data());
-            for (int x = left; x <= right; ++x)
-                WriteTriple(row + 3 * x, search.TripleOf(indices[std::size_t(x - left)]));
-            continue;
-        }
-        uchar* below = y < bottom ? bitmap.scanLine(y + 1) : nullptr;
-        for (int x = left; x <= right; ++x) {
-            uchar* pixel = row + 3 * x;
-            const ColorTriple old = ReadTriple(pixel);
-            const ColorTriple now = search.NearestTriple(old);
-            WriteTriple(pixel, now);
-            const int error[3] = {int(old.Red) - now.Red, int(old.Green) - now.Green, int(old.Blue) - now.Blue};
-            if (x < right)
-                Diffuse(pixel + 3, error, 7);
-            if (below) {
-                if (x > left)
-                    Diffuse(below + 3 * (x - 1), error, 1);
-                Diffuse(below + 3 * x, error, 5);
-                if (x < right)
-                    Diffuse(below + 3 * (x + 1), error, 3);
-            }
-        }
-    }
-    report(100);
-}
-
 std::optional<int> TPaletteSearch::OrderFreeIndexOfColor(TColor color)
 {
     const ColorTriple target = ColorToTriple(color);
@@ -220,28 +157,19 @@ std::optional<int> TPaletteSearch::OrderFreeIndexOfColor(TColor color)
     return c->First;
 }
 
-TIndexImage MapBitmapToIndices(const QImage& bitmap, const TPaletteArray& palette, int count, bool dither,
-                               const ProgressEvent& progressEvent)
+TIndexImage MapRowsToIndices(const TBgrRows& rows, const TPaletteArray& palette, int count,
+                             const ProgressEvent& progressEvent)
 {
-    TIndexImage indices(bitmap.width(), bitmap.height());
+    TIndexImage indices(rows.Width, rows.Height);
     if (indices.IsEmpty())
         return {};
-    if (dither) {
-        QImage copy = bitmap.copy();
-        MapBitmapToPalette(copy, 0, 0, copy.width() - 1, copy.height() - 1, palette, count, true, progressEvent);
-        TPaletteSearch search(palette, count);
-        for (int y = 0; y < copy.height(); ++y)
-            search.NearestIndices(copy.constScanLine(y), copy.width(), indices.Row(y));
-        return indices;
-    }
-    const QImage image = As24Bit(bitmap);
     TPaletteSearch search(palette, count);
     if (progressEvent)
         progressEvent(-1);
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < rows.Height; ++y) {
         if (progressEvent)
-            progressEvent(static_cast<int>((qint64(y) + 1) * 100 / image.height()));
-        search.NearestIndices(image.constScanLine(y), image.width(), indices.Row(y));
+            progressEvent(static_cast<int>((qint64(y) + 1) * 100 / rows.Height));
+        search.NearestIndices(rows.Row(y), rows.Width, indices.Row(y));
     }
     if (progressEvent)
         progressEvent(100);

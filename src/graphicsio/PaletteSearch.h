@@ -4,6 +4,7 @@
 #include "common/Colors.h"
 #include "common/Numbers.h"
 #include "common/Palettes.h"
+#include "graphicsio/BgrImage.h"
 #include "graphicsio/IndexImage.h"
 
 #include <QImage>
@@ -146,6 +147,15 @@ void AddClampedByte(std::uint8_t& byte, int delta);
 // AddClampedByte on the red, the green and the blue byte, in that order.
 void AddToTriple(ColorTriple& triple, int deltaRed, int deltaGreen, int deltaBlue);
 
+// The indices of a 24-bit picture mapped without dither: each pixel's answer of one search
+// in row order, which is the lowest index of the colour the mapping gives it. Progress: -1,
+// before each row (rows begun) * 100 / rows, then 100.
+TIndexImage MapRowsToIndices(const TBgrRows& rows, const TPaletteArray& palette, int count,
+                             const ProgressEvent& progressEvent = {});
+
+// The two mappings of a QImage below are defined in BitmapExport.cpp, apart from the search,
+// so that a program without the GUI library links the search.
+
 // Replaces every pixel of the rectangle (both corners included; put in order and clipped to
 // the bitmap) with its nearest colour among the first count palette entries, row by row,
 // left to right, optionally diffusing the error (7/16 right, 1/16 down-left, 5/16 down,
@@ -157,9 +167,9 @@ void MapBitmapToPalette(QImage& bitmap, int left, int top, int right, int bottom
                         int count, bool dither, const ProgressEvent& progressEvent = {},
                         ProgressProc progressProc = nullptr);
 
-// The indices of MapBitmapToPalette's mapping of the whole bitmap: without dither, each
-// pixel's answer of one search in row order (which is the lowest index of the colour it
-// maps to); with dither, the mapped copy's colours looked up again. The same progress.
+// The indices of MapBitmapToPalette's mapping of the whole bitmap: without dither,
+// MapRowsToIndices of its 24-bit rows; with dither, the mapped copy's colours looked up
+// again. The same progress.
 TIndexImage MapBitmapToIndices(const QImage& bitmap, const TPaletteArray& palette, int count, bool dither,
                                const ProgressEvent& progressEvent = {});
 

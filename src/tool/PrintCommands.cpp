@@ -13,26 +13,6 @@
 #include <cmath>
 #include <cstring>
 
-const char* const PrintCommandsUsage = R"(
-       glyphwright-tool layout --caps PW,PH,OX,OY,DPIX,DPIY [--skin N] [--font-size N]
-
-  layout            lay a page out as the print dialog does on a printer with these
-                    capabilities, in device pixels: the sheet's width PW and height
-                    PH, the unprintable strips OX at the left and OY at the top (the
-                    printable area is the sheet less each strip on both sides), and
-                    the pixels per inch DPIX and DPIY (whole numbers, 0 to 1000000);
-                    skin 1 to 9 (default 1), font size 6 to 144 points (default 12).
-                    Prints MarginRect, BorderRect and TextRect (left top right
-                    bottom), LineHeight, CharsPerLine and LinesPerPage, one a line;
-                    a sheet or resolution of 0 prints "Invalid" and exits 1.
-  print ICON.ico [--printer NAME] [--copies N] [--title TEXT] [--cell N]
-                    (with --variant) print the enlarged, gridded image (cells of N
-                    pixels, 1 to 128, default 15) as the editor's print command
-                    does: the title (default: the icon's full path) in the upper
-                    centre, the picture as large as the page allows; N copies (1 to
-                    1000, default 1) on the named printer or the default one.
-)";
-
 namespace {
 
 constexpr int MaximumCapability = 1000000;

@@ -12,10 +12,8 @@
 #include <optional>
 
 // The tool's commands that lay out and print pages with the page painter: `layout` without a
-// variant, `print` for a variant's icon.
-
-// Their lines of the usage text.
-extern const char* const PrintCommandsUsage;
+// variant, `print` for a variant's icon. The page program runs them (PagesMain.cpp); their
+// lines of the usage text are in ToolMain.cpp with the rest.
 
 // The application object for the command line. Pages need fonts and printers and so a GUI
 // application; the tool never shows a window, so it runs on the offscreen platform unless

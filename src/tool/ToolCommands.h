@@ -7,18 +7,22 @@
 #include "editing/PixelOperations.h"
 #include "graphicsio/ExportFile.h"
 #include "icon/IconBitmap.h"
+#include "icon/Variants.h"
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
 #include "tool/EditScript.h"
 #include "tool/ExportArguments.h"
-#include "tool/PrintCommands.h"
 #include "tool/ToolIo.h"
 #include "tool/ToolUsage.h"
 
 #include <QStringList>
 
+#include <optional>
+#include <string>
+
 // The commands of glyphwright-tool for one layout. Each takes the arguments after its own
-// name and returns the exit status; arguments that do not fit raise UsageError.
+// name and returns the exit status; arguments that do not fit raise UsageError. The file
+// commands draw into plain memory (no QImage), so the tool links no GUI library.
 
 // status ICON.ico: the status report of the file, read as the editor's "Open..." reads it.
 template <class L>
@@ -135,16 +139,31 @@ std::optional<TIndexImage> DrawEnlargedIndices(const Icon_Record<L>& icon, int c
     return image;
 }
 
+// The picture an export stores, drawn in colours and mapped as the writer maps a bitmap:
+// the actual-size image over the background, or the enlarged image.
+template <class L>
+TIndexImage MappedExportPicture(const Icon_Record<L>& icon, const ExportArguments& arguments)
+{
+    const int edge = arguments.CellSize ? GridSizeFor<L>(*arguments.CellSize, arguments.ShowGrid) : L::IconSize;
+    TBgrImage picture(edge, edge);
+    if (arguments.CellSize) {
+        const PixelPlane<ColorTriple> plane{picture.Bytes.data(), picture.BytesPerLine(), edge, edge};
+        DrawEnlargedColorsOn(plane, icon, *arguments.CellSize, arguments.ShowGrid);
+    } else {
+        DrawIconPixels(icon, arguments.Background, picture.Bytes.data(), picture.BytesPerLine());
+    }
+    return ExportIndicesOfRows(picture.Rows(), arguments.OutputPath, PaletteOfIcon(icon), L::IconColors);
+}
+
 // export ICON.ico OUT.bmp|OUT.gif [--cell N] [--no-grid] [--background #RRGGBB]: the
 // actual-size image over the background, or the enlarged image with cells of N pixels, as
 // the editor's export commands write it: with the icon's palette and colour count. The
-// writer is chosen before the icon is read, so a name no writer takes costs no drawing.
+// format is chosen before the icon is read, so a name no writer takes costs no drawing.
 template <class L>
 int RunExport(const QStringList& args)
 {
     const ExportArguments arguments = ParseExportArguments(args);
-    const ExportWriter writer = ExportWriterFor(arguments.OutputPath);
-    if (!writer) {
+    if (ExportFormatOf(arguments.OutputPath) == ExportFormat::None) {
         WriteText(stderr, IllegalExtensionText(UpperCaseExtension(arguments.OutputPath)) + QStringLiteral("\n"));
         return ToolExit::Failure;
     }
@@ -154,20 +173,18 @@ int RunExport(const QStringList& args)
         WriteText(stderr, error + QStringLiteral("\n"));
         return ToolExit::Failure;
     }
-    const TPaletteArray palette = PaletteOfIcon(icon);
-    if (!arguments.CellSize) {
-        writer(IconToBitmap(icon, arguments.Background), arguments.OutputPath, palette, L::IconColors);
-    } else if (const auto image = DrawEnlargedIndices(icon, *arguments.CellSize, arguments.ShowGrid, arguments.OutputPath)) {
-        // The enlarged image is drawn straight into the palette indices the file stores.
-        if (const QString refusal = ExportIndexImage(*image, arguments.OutputPath, palette, L::IconColors);
-            !refusal.isEmpty()) {
-            WriteText(stderr, refusal + QStringLiteral("\n"));
-            return ToolExit::Failure;
-        }
-    } else {
-        QImage bitmap;
-        DrawEnlargedImage(bitmap, icon, *arguments.CellSize, arguments.ShowGrid);
-        writer(bitmap, arguments.OutputPath, palette, L::IconColors);
+    // The enlarged image is drawn straight into the palette indices the file stores where
+    // each of its colours has one answer; otherwise, and for the actual-size image, its
+    // colours are mapped in pixel order as the writer maps them.
+    std::optional<TIndexImage> image;
+    if (arguments.CellSize)
+        image = DrawEnlargedIndices(icon, *arguments.CellSize, arguments.ShowGrid, arguments.OutputPath);
+    if (!image)
+        image = MappedExportPicture(icon, arguments);
+    if (const QString refusal = ExportIndexImage(*image, arguments.OutputPath, PaletteOfIcon(icon), L::IconColors);
+        !refusal.isEmpty()) {
+        WriteText(stderr, refusal + QStringLiteral("\n"));
+        return ToolExit::Failure;
     }
     return ToolExit::Success;
 }
@@ -180,22 +197,23 @@ struct ToolCommand
 };
 
 // The commands that work on an icon of the variant's layout, in the order the usage lists them.
-template <class L>
+// Pages runs the page command: template <class L> static int Print(const QStringList&).
+template <class L, class Pages>
 inline constexpr ToolCommand ToolCommands[] = {
     {"status", RunStatus<L>},
     {"new", RunNew<L>},
     {"edit", RunEdit<L>},
     {"export", RunExport<L>},
-    {"print", RunPrint<L>},
+    {"print", Pages::template Print<L>},
 };
 
 // Runs the command that words names with the arguments that follow its name; raises
 // UsageError when there is no command or no command of that name.
-template <class L>
+template <class L, class Pages>
 int RunToolCommand(const QStringList& words)
 {
     QStringList names;
-    for (const ToolCommand& entry : ToolCommands<L>) {
+    for (const ToolCommand& entry : ToolCommands<L, Pages>) {
         if (!words.isEmpty() && words[0] == QLatin1String(entry.name))
             return entry.run(words.mid(1));
         names << QLatin1String(entry.name);
@@ -204,4 +222,13 @@ int RunToolCommand(const QStringList& words)
     if (words.isEmpty())
         throw UsageError(QStringLiteral("missing COMMAND after the variant (commands: %1)").arg(known));
     throw UsageError(QStringLiteral("unknown command %1 (commands: %2)").arg(Quoted(words[0]), known));
+}
+
+// ToolProgram::VariantCommand over the commands above.
+template <class Pages>
+std::optional<int> RunVariantCommand(const std::string& variant, const QStringList& words)
+{
+    std::optional<int> status;
+    ProgramLayouts::Dispatch(variant, [&](auto layout) { status = RunToolCommand<decltype(layout), Pages>(words); });
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "widgets/StatusPanel.h"
 
 #include <QEvent>
+#include <QTimerEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,6 +9,8 @@ namespace {
 // Texts kept shaped before the cache starts afresh: a 64 x 64 picture's rows and columns
 // and a 256-colour palette's entries fit.
 constexpr qsizetype ShapedLimit = 512;
+// A frame of a 60 Hz screen.
+constexpr qint64 FrameMilliseconds = 16;
 } // namespace
 
 TStatusPanel::TStatusPanel(Qt::Alignment alignment, QWidget* parent)
@@ -24,6 +27,25 @@ void TStatusPanel::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    if (frameEnd_.isActive())
+        return;
+    const qint64 elapsed = sincePaint_.isValid() ? sincePaint_.elapsed() : FrameMilliseconds;
+    if (elapsed >= FrameMilliseconds) {
+        sincePaint_.start();
+        update();
+    } else {
+        frameEnd_.start(int(FrameMilliseconds - elapsed), Qt::PreciseTimer, this);
+    }
+}
+
+void TStatusPanel::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != frameEnd_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    frameEnd_.stop();
+    sincePaint_.start();
     update();
 }
 

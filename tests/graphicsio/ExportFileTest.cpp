@@ -228,3 +228,32 @@ TEST(ExportFileTest, IndicesAreRefusedWhereTheyWouldDependOnThePixelOrder)
     EXPECT_EQ((*three)[0], 3);
     EXPECT_EQ(ExportIndexImage(TIndexImage(2, 2), QStringLiteral("x.png"), palette, 16), IllegalExtensionText(QStringLiteral(".PNG")));
 }
+
+// A 24-bit picture in plain memory mapped with the writer's search (ExportIndicesOfRows) is
+// the file ExportBitmap writes, also where black lies equally near two entries and its index
+// depends on the pixels before it.
+TEST(ExportFileTest, RowsMappedAsTheWriterMapsGiveTheBitmapsFile)
+{
+    testutil::TempDir dir;
+    const TPaletteArray palette = PaletteWithBlackBetweenTwo();
+    const TColor colors[] = {StandardColor::Black, palette[0], palette[1], MakeColor(0, 0, 9), palette[7]};
+    for (const int count : {2, 3, 16})
+        for (const char* name : {"x.bmp", "x.GIF"}) {
+            SCOPED_TRACE(testing::Message() << count << " colours, " << name);
+            const QString path = dir.file(QString::fromLatin1(name));
+            TBgrImage picture(29, 11);
+            QImage bitmap(29, 11, QImage::Format_BGR888);
+            for (int y = 0; y < 11; ++y)
+                for (int x = 0; x < 29; ++x) {
+                    const TColor color = colors[(x * 5 + y * 3 + x * y) % 5];
+                    WriteTriple(picture.Bytes.data() + y * picture.BytesPerLine() + 3 * x, ColorToTriple(color));
+                    Put(bitmap, x, y, color);
+                }
+            ASSERT_EQ(ExportBitmap(bitmap, path, palette, count), QString());
+            const QByteArray fromBitmap = ReadBytes(path);
+            ASSERT_EQ(ExportIndexImage(ExportIndicesOfRows(picture.Rows(), path, palette, count), path, palette, count),
+                      QString());
+            EXPECT_EQ(ReadBytes(path), fromBitmap);
+        }
+    EXPECT_TRUE(ExportIndicesOfRows(TBgrImage(2, 2).Rows(), QStringLiteral("x.png"), palette, 16).IsEmpty());
+}
