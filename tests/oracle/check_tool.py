@@ -181,7 +181,7 @@ class UsageErrors(unittest.TestCase):
         (["status", "x.ico"],
          'missing --variant VARIANT before "status" (usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS...)'),
         (["--verbose", "--variant", "32x32_16", "status", "x.ico"],
-         'unknown option "--verbose" (options: --variant VARIANT, --help)'),
+         'unknown option "--verbose" (options: --variant VARIANT, --help, --version)'),
         (["--variant", "32x32_16", "status"], "status: missing ICON.ico (usage: status ICON.ico)"),
         (["--variant", "32x32_16", "status", "a.ico", "b.ico"],
          'status: unexpected argument "b.ico" (usage: status ICON.ico)'),
