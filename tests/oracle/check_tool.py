@@ -239,6 +239,12 @@ class UsageErrors(unittest.TestCase):
                 for command in ("status ICON.ico", "new OUT.ico", "edit IN.ico OUT.ico OP...", "export ICON.ico"):
                     self.assertIn(command, text)
 
+    def test_version_prints_the_version_on_standard_output(self):
+        result = run_tool("--version")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        self.assertRegex(result.stdout.decode("utf-8"), r"^glyphwright-tool \d+\.\d+\.\d+\n$")
+
 
 if __name__ == "__main__":
     TOOL = sys.argv.pop(1)
