@@ -85,8 +85,11 @@ TForm_ChooseLayout::TForm_ChooseLayout(Starter start, QWidget* parent)
     for (const LayoutFacts& layout : KnownLayouts) {
         if (!layout.HasProgram)
             continue;
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(PalettePicture(layout.Colors, PictureEdge))),
-                                         SizeLabel(layout.Edge) + QStringLiteral(", %1 colours").arg(layout.Colors),
+        // The palette keeps its colours in the selected row too.
+        const QPixmap picture = QPixmap::fromImage(PalettePicture(layout.Colors, PictureEdge));
+        QIcon icon(picture);
+        icon.addPixmap(picture, QIcon::Selected);
+        auto* item = new QListWidgetItem(icon, SizeLabel(layout.Edge) + QStringLiteral(", %1 colours").arg(layout.Colors),
                                          ListBox_Layouts);
         item->setData(LayoutRole, QString::fromLatin1(layout.Name));
         item->setToolTip(QStringLiteral("Starts Glyphwright_") + QString::fromLatin1(layout.Name));
