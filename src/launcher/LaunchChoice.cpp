@@ -15,12 +15,9 @@ namespace {
 // The header of a one-icon file ends where its palette starts.
 constexpr int HeaderBytes = 62;
 
-std::uint32_t Field(const QByteArray& bytes, int offset, int width)
+std::uint32_t Field(const QByteArray& header, int offset, int width)
 {
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
-    return value;
+    return ReadLE(reinterpret_cast<const std::uint8_t*>(header.constData()), offset, width);
 }
 
 QString ColorsText(int colors)
@@ -49,10 +46,11 @@ std::optional<QString> RefusalOf(const QByteArray& header, std::int64_t size, co
 {
     if (size == 0)
         return QStringLiteral("the file is empty");
-    if (header.size() < 6 || Field(header, IconField::Reserved, 2) != 0
-        || (Field(header, IconField::Type, 2) != 1 && Field(header, IconField::Type, 2) != 2))
+    // The directory: a reserved word of 0, the type (1 for icons, 2 for cursors), the count.
+    const std::uint32_t type = header.size() < 6 ? 0 : Field(header, IconField::Type, 2);
+    if (header.size() < 6 || Field(header, IconField::Reserved, 2) != 0 || (type != 1 && type != 2))
         return QStringLiteral("it is not an icon file");
-    if (Field(header, IconField::Type, 2) == 2)
+    if (type == 2)
         return QStringLiteral("it is a cursor file, not an icon file");
     const std::uint32_t count = Field(header, IconField::Count, 2);
     if (count == 0)

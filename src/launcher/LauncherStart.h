@@ -13,7 +13,8 @@ QString LauncherUsage();
 // status 1.
 int OpenInEditorProgram(const QString& file, const std::function<void(const QString& text)>& report);
 
-// Whether a window can be shown: a display is named, or a platform for Qt is.
+// Whether a window can be shown and answered: a display is named, or a platform for Qt
+// that has a screen (not "offscreen" or "minimal").
 bool WindowSystemAvailable();
 
 // The launcher: `glyphwright [--no-window] [FILE]`. With a file, as OpenInEditorProgram,

@@ -13,27 +13,24 @@
 
 namespace {
 
-void PutLE(QByteArray& bytes, int offset, int width, std::uint32_t value)
-{
-    for (int i = 0; i < width; ++i, value >>= 8)
-        bytes[offset + i] = static_cast<char>(value & 0xFF);
-}
-
 // A file of `size` bytes that starts with the header of one icon as the programs write it:
 // the directory (type and count as given), the entry and the bitmap header; zeros after.
 QByteArray IconFile(int width, int height, int bits, std::int64_t size, int count = 1, int type = 1)
 {
     QByteArray bytes(std::max<std::int64_t>(size, 62), '\0');
-    PutLE(bytes, IconField::Type, 2, type);
-    PutLE(bytes, IconField::Count, 2, count);
+    const auto PutLE = [&bytes](int offset, int width, std::uint32_t value) {
+        WriteLE(reinterpret_cast<std::uint8_t*>(bytes.data()), offset, width, value);
+    };
+    PutLE(IconField::Type, 2, type);
+    PutLE(IconField::Count, 2, count);
     bytes[IconField::Width] = static_cast<char>(width);
     bytes[IconField::Height] = static_cast<char>(height);
-    PutLE(bytes, IconField::DIBOffset, 4, 22);
-    PutLE(bytes, IconField::biSize, 4, 40);
-    PutLE(bytes, IconField::biWidth, 4, width);
-    PutLE(bytes, IconField::biHeight, 4, 2 * height);
-    PutLE(bytes, IconField::biPlanes, 2, 1);
-    PutLE(bytes, IconField::biBitCount, 2, bits);
+    PutLE(IconField::DIBOffset, 4, 22);
+    PutLE(IconField::biSize, 4, 40);
+    PutLE(IconField::biWidth, 4, width);
+    PutLE(IconField::biHeight, 4, 2 * height);
+    PutLE(IconField::biPlanes, 2, 1);
+    PutLE(IconField::biBitCount, 2, bits);
     bytes.truncate(size);
     return bytes;
 }

@@ -184,9 +184,9 @@ protected:
         return path;
     }
 
-    Finished RunLauncher(const QByteArrayList& arguments, const QString& path) const
+    Finished RunLauncher(const QByteArrayList& arguments, const QString& path, const QByteArrayList& more = {}) const
     {
-        return RunProgram(launcher, arguments, {"PATH=" + NativePath(path), "LANG=C.UTF-8"}, work());
+        return RunProgram(launcher, arguments, QByteArrayList{"PATH=" + NativePath(path), "LANG=C.UTF-8"} + more, work());
     }
 
     testutil::TempDir dir;
@@ -227,16 +227,24 @@ TEST_F(LauncherHandsOver, NothingWhenTheProgramIsNowhere)
 }
 
 // A refused file: the reason on standard error with --no-window, and also without it where
-// there is no display to show a window on; exit status 1.
+// there is no screen to show a window on; exit status 1.
 TEST_F(LauncherHandsOver, ARefusedFileSaysWhyOnStandardError)
 {
     FakeProgram(bin(), QStringLiteral("Glyphwright_32x32_16"));
     testutil::WriteBytes(dir.file(QStringLiteral("work/big.ico")), QByteArray(2238, '\0'));
     const QString refusal = ChooseProgramFor(dir.file(QStringLiteral("work/big.ico"))).Refusal;
     ASSERT_FALSE(refusal.isEmpty());
-    for (const QByteArrayList& arguments : {QByteArrayList{"--no-window", "big.ico"}, QByteArrayList{"big.ico"}}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        const Finished finished = RunLauncher(arguments, other());
+    const struct
+    {
+        QByteArrayList arguments, environment;
+    } runs[] = {
+        {{"--no-window", "big.ico"}, {"DISPLAY=:999"}},
+        {{"big.ico"}, {}},
+        {{"big.ico"}, {"QT_QPA_PLATFORM=offscreen"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE((run.arguments + run.environment).join(' ').toStdString());
+        const Finished finished = RunLauncher(run.arguments, other(), run.environment);
         EXPECT_EQ(finished.status, 1);
         EXPECT_EQ(finished.out, QByteArray());
         EXPECT_EQ(finished.err.toStdString(), "glyphwright: " + refusal.toStdString() + "\n");
