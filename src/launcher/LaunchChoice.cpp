@@ -1,6 +1,5 @@
 #include "launcher/LaunchChoice.h"
 
-#include "common/Colors.h"
 #include "icon/IconFile.h"
 #include "icon/IconRecord.h"
 #include "icon/LayoutTable.h"
@@ -12,23 +11,18 @@
 
 namespace {
 
-// The header of a one-icon file ends where its palette starts.
-constexpr int HeaderBytes = 62;
+// The header of a one-icon file ends where its palette starts, at the same offset in every layout.
+constexpr int HeaderBytes = IconLayout<16, 16>::PaletteOffset;
 
 std::uint32_t Field(const QByteArray& header, int offset, int width)
 {
     return ReadLE(reinterpret_cast<const std::uint8_t*>(header.constData()), offset, width);
 }
 
-QString ColorsText(int colors)
-{
-    return QString::number(colors) + QStringLiteral(" colours");
-}
-
 // "a 32×32 icon of 16 colours"
 QString IconText(int width, int height, int colors)
 {
-    return QStringLiteral("a %1×%2 icon of %3").arg(width).arg(height).arg(ColorsText(colors));
+    return QStringLiteral("a %1×%2 icon of %3 colours").arg(width).arg(height).arg(colors);
 }
 
 QString LayoutText(const LayoutFacts& layout)
