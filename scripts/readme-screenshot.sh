@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the editor: draws a sample icon with glyphwright-tool, opens
-# it in the 32x32, 16-colour editor under a private Xvfb, and saves the screen as
+# Takes the README's picture of the editor: draws a sample icon with glyphwright-tool, starts
+# the 32x32, 16-colour editor with it under a private Xvfb, and saves the screen as
 # docs/images/editor.png. Needs a build (scripts/test.sh or scripts/run.sh) and the Debian
 # packages xvfb, xdotool and imagemagick.
 set -euo pipefail
@@ -50,20 +50,14 @@ done
 for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
 Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 & xvfb_pid=$!
 sleep 1
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$editor" >/dev/null 2>&1 & editor_pid=$!
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$editor" "$work/heart.ico" >/dev/null 2>&1 & editor_pid=$!
 sleep 2
 export DISPLAY=$display
 window=$(xdotool search --sync --name "Orvel's Program to Edit" | head -n 1)
 xdotool windowsize "$window" 1024 700 windowmove "$window" 0 0
 sleep 0.5
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key ctrl+o
-sleep 1.5
-xdotool type --delay 20 "$work/heart.ico"
-xdotool key Return
-sleep 1.5
-xdotool key Escape           # the file name completer may linger after the dialog
-sleep 0.3
+sleep 0.5
 xdotool mousemove 230 250 sleep 0.2 mousemove 232 252   # the pointer shows its cell's row, column and colour
 sleep 0.5
 import -window root "$root/docs/images/editor.png"

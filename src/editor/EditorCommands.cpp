@@ -72,6 +72,19 @@ void TEditorCommands::Open1Click()
     const QString path = TFileDialogs::Run(dialogs_.OpenDialog1());
     if (path.isEmpty())
         return;
+    ReadFile(path);
+}
+
+void TEditorCommands::OpenFile(const QString& path)
+{
+    New1Click();
+    if (document_.Modified)
+        return;
+    ReadFile(path);
+}
+
+void TEditorCommands::ReadFile(const QString& path)
+{
     QString error;
     try {
         error = ReadIconFile(path, document_.Icon);
@@ -89,6 +102,7 @@ void TEditorCommands::Open1Click()
              QStringLiteral("File-Open"));
     } else {
         dialogs_.SaveDialog1().selectFile(path);
+        RememberFolderOf(path);
         document_.FilePath = path;
         view_.ShowDocumentState();
         view_.LoadPalette(PaletteOfIcon(document_.Icon));

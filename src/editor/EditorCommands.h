@@ -21,6 +21,9 @@ public:
     // for did not happen.
     void New1Click();
     void Open1Click();
+    // "Open..." for a file named already (on the command line, or dropped on the window):
+    // the same question, then the same reading and reports, without the dialog.
+    void OpenFile(const QString& path);
     void SaveAsIcon1Click();
     // Writes the bitmap as BMP or GIF by the chosen name's extension, with the picker's palette.
     void ExportImage(const QImage& bitmap);
@@ -47,6 +50,8 @@ public:
     TFileDialogs& Dialogs() { return dialogs_; }
 
 private:
+    // What "Open..." does once it has the file's full path and a fresh icon.
+    void ReadFile(const QString& path);
     // The Actions commands: snapshot, operation, then the refresh.
     template <class Operation>
     void RunAction(Operation operation, bool marksModified);

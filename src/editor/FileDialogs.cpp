@@ -1,8 +1,12 @@
 #include "editor/FileDialogs.h"
 
+#include "platform/FilePath.h"
 #include "platform/ModalSeam.h"
 
 #include <QFileInfo>
+#include <QSettings>
+
+#include <sys/stat.h>
 
 QStringList NameFilters(const QString& descriptionPatternPairs)
 {
@@ -11,6 +15,33 @@ QStringList NameFilters(const QString& descriptionPatternPairs)
     for (int i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
     return filters;
+}
+
+namespace {
+
+// The folder is kept as the system's bytes, so that a name that is not UTF-8 survives.
+const QString LastFolderKey = QStringLiteral("FileDialogs/LastFolder");
+
+QSettings UserSettings()
+{
+    return QSettings(QStringLiteral("Glyphwright"), QStringLiteral("Glyphwright"));
+}
+
+} // namespace
+
+QString LastFolder()
+{
+    const QByteArray folder = UserSettings().value(LastFolderKey).toByteArray();
+    struct stat status{};
+    if (folder.isEmpty() || ::stat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return QString();
+    return PathFromNative(folder);
+}
+
+void RememberFolderOf(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    UserSettings().setValue(LastFolderKey, NativePath(folder));
 }
 
 namespace {
@@ -27,6 +58,8 @@ std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title, c
     // An open dialog takes only a file that exists; a save dialog asks before it overwrites.
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setSizeGripEnabled(true);
+    if (const QString folder = LastFolder(); !folder.isEmpty())
+        dialog->setDirectory(folder);
     return dialog;
 }
 
@@ -74,5 +107,7 @@ QString TFileDialogs::Run(QFileDialog& dialog)
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return QString();
-    return QFileInfo(files.first()).absoluteFilePath();
+    const QString path = QFileInfo(files.first()).absoluteFilePath();
+    RememberFolderOf(path);
+    return path;
 }

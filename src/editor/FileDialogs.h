@@ -10,9 +10,16 @@
 // dialogs hide that pattern part again, so the type list shows each description as written.
 QStringList NameFilters(const QString& descriptionPatternPairs);
 
+// The folder of the file last chosen in a file dialog or opened, kept between runs in the
+// user's settings (organisation and application "Glyphwright", shared by every program).
+// Empty when none was kept, or the folder is gone.
+QString LastFolder();
+void RememberFolderOf(const QString& file);
+
 // The editor's three file dialogs. Each is made on its first use (a file dialog is costly to
-// build, and the window should open at once) and then kept for the window's life, so that
-// it proposes the folder and name it last had. Each runs through the modal seam.
+// build, and the window should open at once) in the last folder, and then kept for the
+// window's life, so that it proposes the folder and name it last had. Each runs through the
+// modal seam.
 class TFileDialogs
 {
 public:
@@ -23,7 +30,8 @@ public:
     QFileDialog& SaveDialog1();
     QFileDialog& SaveDialog_BMP_GIF();
 
-    // The chosen file as a full path, or empty when the dialog was cancelled.
+    // The chosen file as a full path, or empty when the dialog was cancelled. The file's
+    // folder becomes the last folder.
     static QString Run(QFileDialog& dialog);
 
 private:

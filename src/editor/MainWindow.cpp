@@ -10,6 +10,7 @@
 #include "icon/IconBitmap.h"
 #include "platform/Application.h"
 #include "platform/HintWindow.h"
+#include "platform/FilePath.h"
 #include "platform/ModalSeam.h"
 #include "widgets/ImageControl.h"
 #include "widgets/MoxZoomColorPicker.h"
@@ -22,11 +23,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 // The resources of a static library must be registered by hand before their first use.
 static void RegisterEditorResources()
@@ -64,6 +70,19 @@ TPanel* MakePanel(QWidget* parent, const char* name, bool lowered)
 // The text of status panel 1 while the icon has unsaved changes.
 const QString ModifiedMarkText = QStringLiteral("MODIFIED");
 
+// The file a drag carries when it carries exactly one, on this machine, named *.ico in any
+// letter case. The name's bytes are taken from the URL as they are, UTF-8 or not.
+std::optional<QString> DraggedIconFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    const QByteArray encoded = data->urls().first().path(QUrl::FullyEncoded).toLatin1();
+    const QString path = PathFromNative(QByteArray::fromPercentEncoding(encoded));
+    if (!UpperCasePath(path).endsWith(QStringLiteral(".ICO")))
+        return std::nullopt;
+    return path;
+}
+
 } // namespace
 
 TForm_Main_Monoglyph::TForm_Main_Monoglyph()
@@ -73,6 +92,7 @@ TForm_Main_Monoglyph::TForm_Main_Monoglyph()
     setWindowIcon(QIcon(QStringLiteral(":/editor/glyphwright-64.png")));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     resize(613, 428);
+    setAcceptDrops(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, ToQColor(SystemColor::ButtonFace));
     face.setColor(QPalette::Button, ToQColor(SystemColor::ButtonFace));
@@ -394,6 +414,28 @@ void TForm_Main_Monoglyph::FormResize()
 {
     // Keeps the image panel square while room allows, leaving 200 pixels for the controls.
     Panel_Image->setFixedWidth(MaxOf(0, MinOf(Panel_Image->height(), central_->width() - 200)));
+}
+
+void TForm_Main_Monoglyph::OpenFile(const QString& path)
+{
+    Guarded([&] { commands_->OpenFile(path); });
+}
+
+void TForm_Main_Monoglyph::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DraggedIconFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm_Main_Monoglyph::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = DraggedIconFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // The file manager waits until the drop is over; the question and the messages of the
+    // open come after it, from the event loop.
+    QMetaObject::invokeMethod(this, [this, file = *path] { OpenFile(file); }, Qt::QueuedConnection);
 }
 
 void TForm_Main_Monoglyph::closeEvent(QCloseEvent* event)

@@ -51,6 +51,10 @@ public:
     void Image_MainMouseMove(int x, int y);
     void Image_MainMouseUp(Qt::MouseButton button, int x, int y);
 
+    // Opens the file as "Open..." opens a chosen one, after the same question when there are
+    // unsaved changes; a file-system failure is reported like any other event's.
+    void OpenFile(const QString& path);
+
     // The text of a status panel, 0 to 7.
     QString StatusText(int panel) const;
     // The edge of one cell of the enlarged image and of the whole image, as the last full
@@ -63,6 +67,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // One .ico file dragged from a file manager is taken; it opens once the drop is over.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildPanels();

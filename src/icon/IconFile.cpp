@@ -2,18 +2,18 @@
 
 #include "common/Colors.h"
 #include "common/Texts.h"
-#include "icon/IconLayout.h"
+#include "icon/LayoutTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/FilePath.h"
 #include "platform/FileSystemError.h"
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
 
 // Closes a POSIX descriptor on every path out of the reader.
 class Descriptor
@@ -25,6 +25,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
@@ -35,26 +36,55 @@ private:
 
 QString RecommendationFor(std::int64_t size)
 {
-    // The file sizes of the 16- and 256-colour layouts of every edge (those of the 2-colour
-    // layouts are not named).
-    struct Likely
-    {
-        std::int64_t size;
-        int edge;
-        int colors;
-    };
-    static constexpr Likely table[] = {
-        {IconLayout<16, 16>::IconFileSize, 16, 16},   {IconLayout<32, 16>::IconFileSize, 32, 16},
-        {IconLayout<48, 16>::IconFileSize, 48, 16},   {IconLayout<64, 16>::IconFileSize, 64, 16},
-        {IconLayout<16, 256>::IconFileSize, 16, 256}, {IconLayout<32, 256>::IconFileSize, 32, 256},
-        {IconLayout<48, 256>::IconFileSize, 48, 256}, {IconLayout<64, 256>::IconFileSize, 64, 256},
-    };
-    for (const Likely& row : table)
-        if (row.size == size)
-            return QStringLiteral("It is likely that the file is ") + SizeLabel(row.edge) + QStringLiteral(", ")
-                 + QString::number(row.colors) + QStringLiteral(" color.") + CRLF;
+    // The sizes of the 16- and 256-colour layouts of every edge are named (those of the
+    // 2-colour layouts are not).
+    const LayoutFacts* likely = LayoutOfFileSize(size);
+    if (likely && likely->Colors != 2)
+        return QStringLiteral("It is likely that the file is ") + SizeLabel(likely->Edge) + QStringLiteral(", ")
+             + QString::number(likely->Colors) + QStringLiteral(" color.") + CRLF;
     return QStringLiteral("It may be that the file contains multiple icons,") + CRLF
          + QStringLiteral("which cannot be read in by this program.");
+}
+
+// Opens the regular file at path for reading and takes its size. O_NONBLOCK keeps the open
+// of a FIFO without a writer from waiting; anything that is not a regular file is refused
+// right after, before a single byte is read.
+Descriptor OpenRegularFile(const QString& path, std::int64_t& size)
+{
+    const QByteArray nativePath = NativePath(path);
+    if (nativePath.contains('\0'))
+        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EINVAL);
+    Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, errno);
+
+    struct stat status{};
+    if (::fstat(file.get(), &status) != 0)
+        throw EInOutError::fromErrno(QStringLiteral("Cannot read the size of"), path, errno);
+    if (S_ISDIR(status.st_mode))
+        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw EInOutError::forPath(QStringLiteral("Cannot open"), path, NotARegularFileText);
+    size = status.st_size;
+    return file;
+}
+
+// Reads up to count bytes from the start of the file; fewer arrive only at its end.
+std::int64_t ReadUpTo(const Descriptor& file, const QString& path, std::uint8_t* destination, std::int64_t count)
+{
+    std::int64_t arrived = 0;
+    while (arrived < count) {
+        const ssize_t n = ::read(file.get(), destination + arrived, static_cast<size_t>(count - arrived));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EInOutError::fromErrno(QStringLiteral("Cannot read"), path, errno);
+        }
+        if (n == 0)
+            break; // the end of the file, or it shrank after its size was taken
+        arrived += n;
+    }
+    return arrived;
 }
 
 } // namespace
@@ -68,40 +98,21 @@ QString WrongSizeMessage(const QString& path, std::int64_t expectedSize, std::in
 
 QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64_t expectedSize)
 {
-    const QByteArray nativePath = NativePath(path);
-    if (nativePath.contains('\0'))
-        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EINVAL);
-    // O_NONBLOCK keeps the open of a FIFO without a writer from waiting; anything that is
-    // not a regular file is refused right after, before a single byte is read.
-    const Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, errno);
-
-    struct stat status{};
-    if (::fstat(file.get(), &status) != 0)
-        throw EInOutError::fromErrno(QStringLiteral("Cannot read the size of"), path, errno);
-    if (S_ISDIR(status.st_mode))
-        throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw EInOutError::forPath(QStringLiteral("Cannot open"), path, NotARegularFileText);
-
-    const std::int64_t size = status.st_size;
+    std::int64_t size = 0;
+    const Descriptor file = OpenRegularFile(path, size);
     if (size != expectedSize)
         return WrongSizeMessage(path, expectedSize, size);
+    return ReadUpTo(file, path, destination, expectedSize) == expectedSize ? QString()
+                                                                          : QStringLiteral("Error in Reading the Icon.");
+}
 
-    std::int64_t arrived = 0;
-    while (arrived < expectedSize) {
-        const ssize_t n = ::read(file.get(), destination + arrived, static_cast<size_t>(expectedSize - arrived));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EInOutError::fromErrno(QStringLiteral("Cannot read"), path, errno);
-        }
-        if (n == 0)
-            break; // the file shrank after its size was taken
-        arrived += n;
-    }
-    return arrived == expectedSize ? QString() : QStringLiteral("Error in Reading the Icon.");
+FileStart ReadFileStart(const QString& path, int count)
+{
+    FileStart start;
+    const Descriptor file = OpenRegularFile(path, start.Size);
+    start.Bytes.resize(count);
+    start.Bytes.resize(ReadUpTo(file, path, reinterpret_cast<std::uint8_t*>(start.Bytes.data()), count));
+    return start;
 }
 
 QString WriteIconBytes(const QString& path, const std::uint8_t* bytes, std::int64_t size)

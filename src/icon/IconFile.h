@@ -2,6 +2,7 @@
 
 #include "icon/IconRecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +22,16 @@ QString WrongSizeMessage(const QString& path, std::int64_t expectedSize, std::in
 // Raises EInOutError when the file cannot be opened, is not a regular file (a FIFO, a
 // directory, a device: refused without blocking) or cannot be read.
 QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64_t expectedSize);
+
+// The size of the regular file at path and its first bytes, at most count of them (fewer
+// only when the file is shorter). The file is opened as ReadIconBytes opens it, and the same
+// failures raise EInOutError.
+struct FileStart
+{
+    std::int64_t Size = 0;
+    QByteArray Bytes;
+};
+FileStart ReadFileStart(const QString& path, int count);
 
 // The first line of the writer's error text.
 inline const QString WriteErrorText = QStringLiteral("Error Writing File");

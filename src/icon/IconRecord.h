@@ -33,20 +33,31 @@ struct Icon_Record
 
 // ---- little-endian fields ---------------------------------------------------------------
 
-template <class L>
-std::uint32_t ReadLE(const Icon_Record<L>& icon, int offset, int width)
+// The field of `width` bytes at offset in a file's bytes; the icon image's fields below.
+constexpr std::uint32_t ReadLE(const std::uint8_t* bytes, int offset, int width)
 {
     std::uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | icon.Bytes[offset + i];
+        value = (value << 8) | bytes[offset + i];
     return value;
+}
+
+constexpr void WriteLE(std::uint8_t* bytes, int offset, int width, std::uint32_t value)
+{
+    for (int i = 0; i < width; ++i, value >>= 8)
+        bytes[offset + i] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+template <class L>
+std::uint32_t ReadLE(const Icon_Record<L>& icon, int offset, int width)
+{
+    return ReadLE(icon.Bytes.data(), offset, width);
 }
 
 template <class L>
 void WriteLE(Icon_Record<L>& icon, int offset, int width, std::uint32_t value)
 {
-    for (int i = 0; i < width; ++i, value >>= 8)
-        icon.Bytes[offset + i] = static_cast<std::uint8_t>(value & 0xFF);
+    WriteLE(icon.Bytes.data(), offset, width, value);
 }
 
 // ---- colours ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "icon/IconLayout.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // The eleven layouts that programs are built for (there is no 32x32, 256-colour program).
@@ -22,6 +23,10 @@ struct LayoutList
 
     // The names of the layouts, in the list's order.
     static std::vector<const char*> Names() { return {Layouts::Name()...}; }
+
+    // Whether layout L is one of the list.
+    template <class L>
+    static constexpr bool Contains = (std::is_same_v<L, Layouts> || ...);
 };
 
 using ProgramLayouts = LayoutList<IconLayout<16, 2>, IconLayout<16, 16>, IconLayout<16, 256>, IconLayout<32, 2>,

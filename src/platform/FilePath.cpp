@@ -1,6 +1,11 @@
 #include "platform/FilePath.h"
 
+#include <QDir>
+
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -124,4 +129,16 @@ QString DisplayPath(const QString& path)
             shown += QStringLiteral("\\x") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper();
     }
     return shown;
+}
+
+QString AbsolutePath(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+    if (!folder)
+        return path; // the current folder is gone; the system resolves the name as it can
+    return QDir::cleanPath(PathFromNative(QByteArray(folder.get())) + QLatin1Char('/') + path);
 }

@@ -22,3 +22,8 @@ QString UpperCasePath(const QString& path);
 // A path as messages show it: every byte that was not valid UTF-8, and every control
 // character, written as \xHH (two upper-case hexadecimal digits); all else as it is.
 QString DisplayPath(const QString& path);
+
+// The path made absolute against the current folder (whose name is taken byte for byte) and
+// cleaned of "." and ".." parts and doubled separators, as the file dialogs give a chosen
+// file. An empty path stays empty.
+QString AbsolutePath(const QString& path);

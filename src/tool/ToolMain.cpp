@@ -1,5 +1,6 @@
 #include "tool/ToolMain.h"
 
+#include "common/Version.h"
 #include "icon/Variants.h"
 #include "platform/FilePath.h"
 #include "platform/FileSystemError.h"
@@ -9,7 +10,7 @@
 namespace {
 
 const char* const Usage = R"(usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS...
-       glyphwright-tool --help
+       glyphwright-tool --help | --version
 
 VARIANT is one of 16x16_2 16x16_16 16x16_256 32x32_2 32x32_16 48x48_2 48x48_16
 48x48_256 64x64_2 64x64_16 64x64_256.
@@ -90,13 +91,17 @@ int Run(const QStringList& args, const ToolProgram& program)
         WriteText(stdout, QString::fromUtf8(Usage) + QString::fromUtf8(PageCommandsUsage));
         return ToolExit::Success;
     }
+    if (args.contains(QStringLiteral("--version"))) {
+        WriteText(stdout, QStringLiteral("glyphwright-tool ") + QLatin1String(GlyphwrightVersion) + QLatin1Char('\n'));
+        return ToolExit::Success;
+    }
     if (!args.isEmpty() && args[0] == QStringLiteral("layout"))
         return program.Layout(args.mid(1));
     if (args.isEmpty())
         throw UsageError(QStringLiteral("missing --variant VARIANT (usage: %1)").arg(Synopsis));
     if (args[0] != QStringLiteral("--variant")) {
         if (args[0].startsWith(QLatin1Char('-')))
-            throw UsageError(QStringLiteral("unknown option %1 (options: --variant VARIANT, --help)").arg(Quoted(args[0])));
+            throw UsageError(QStringLiteral("unknown option %1 (options: --variant VARIANT, --help, --version)").arg(Quoted(args[0])));
         throw UsageError(QStringLiteral("missing --variant VARIANT before %1 (usage: %2)").arg(Quoted(args[0]), Synopsis));
     }
     if (args.size() < 2)

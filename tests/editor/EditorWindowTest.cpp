@@ -9,6 +9,7 @@
 #include "editing/GridRenderer.h"
 #include "editing/NewDocument.h"
 #include "editing/PixelOperations.h"
+#include "editor/FileDialogs.h"
 #include "editor/MainWindow.h"
 #include "editor/ProgramStart.h"
 #include "icon/IconBitmap.h"
@@ -16,6 +17,7 @@
 #include "icon/IconStatus.h"
 #include "platform/Application.h"
 #include "platform/DialogBorder.h"
+#include "platform/FilePath.h"
 #include "printing/MoxPrintDialog.h"
 #include "printing/PrinterPainter.h"
 #include "widgets/MoxEnterDataDialog.h"
@@ -31,6 +33,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileSystemModel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -643,6 +648,162 @@ TEST_F(EditorWindowTest, AFileThatCannotBeReadIsReportedAndTheBlankIconShown)
     QImage shown;
     DrawEnlargedImage(shown, blank, window->CellSize(), true);
     EXPECT_EQ(ShownGrid(), shown);
+}
+
+// ---- files dropped on the window ----------------------------------------------------------
+
+// An icon with a picture of its own, to tell it from a fresh one: pixel (1, 2) in Ink().
+Icon_Record<L> DrawnIcon()
+{
+    Icon_Record<L> icon = FreshIcon();
+    SetPixelIndex(icon, 1, 2, Ink());
+    return icon;
+}
+
+// What a file manager's drag carries: the URLs, their names percent-encoded byte for byte.
+std::unique_ptr<QMimeData> DraggedFiles(const QList<QByteArray>& paths, const QByteArray& scheme = "file://")
+{
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QByteArray& path : paths)
+        urls << QUrl::fromEncoded(scheme + path.toPercentEncoding("/"));
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags the data onto the window and drops it where the window takes it; returns whether the
+// window took the drag. The open runs from the event loop, once the drop is over.
+bool DragAndDrop(QWidget& window, const QMimeData& data)
+{
+    const QPoint at(window.width() / 2, window.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QCoreApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(&window, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+TEST_F(EditorWindowTest, ADroppedIconOpensAsOpenWouldOpenIt)
+{
+    // A name that is not UTF-8, written by the system's calls (Qt's cannot name it).
+    const QByteArray name = NativePath(dir.path()) + "/dropped \xe9.ICO";
+    const Icon_Record<L> drawn = DrawnIcon();
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, drawn.Bytes.data(), drawn.Bytes.size()), ssize_t(drawn.Bytes.size()));
+    ::close(fd);
+    const DialogScript script; // nothing to ask without unsaved changes
+    ASSERT_TRUE(DragAndDrop(*window, *DraggedFiles({name})));
+    EXPECT_EQ(Icon(), drawn);
+    EXPECT_EQ(Panel(7), PathFromNative(name));
+    EXPECT_EQ(Panel(1), QString());
+    QImage shown;
+    DrawEnlargedImage(shown, drawn, window->CellSize(), true);
+    EXPECT_EQ(ShownGrid(), shown);
+}
+
+// The question "Open..." asks about unsaved changes, answered each way.
+TEST_F(EditorWindowTest, ADropWithUnsavedChangesAsksFirst)
+{
+    const QString dropped = dir.file(QStringLiteral("dropped.ico"));
+    ASSERT_EQ(WriteIconFile(dropped, DrawnIcon()), QString());
+    const QString saved = dir.file(QStringLiteral("saved.ico"));
+    const struct
+    {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool opens;
+    } answers[] = {{"Cancel", QMessageBox::Cancel, false}, {"No", QMessageBox::No, true}, {"Yes", QMessageBox::Yes, true}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        MakeAChange();
+        const Icon_Record<L> edited = Icon();
+        DialogScript script;
+        script.Then(SaveQuestion(a.answer));
+        if (a.answer == QMessageBox::Yes)
+            script.Then(ChooseFile(SaveTitle, saved));
+        ASSERT_TRUE(DragAndDrop(*window, *DraggedFiles({NativePath(dropped)})));
+        EXPECT_TRUE(script.Finished());
+        if (!a.opens) {
+            EXPECT_EQ(Icon(), edited);
+            EXPECT_EQ(Panel(1), QStringLiteral("MODIFIED"));
+            EXPECT_EQ(Panel(7), QString());
+            continue;
+        }
+        EXPECT_EQ(Icon(), DrawnIcon());
+        EXPECT_EQ(Panel(7), dropped);
+        EXPECT_EQ(Panel(1), QString());
+        if (a.answer == QMessageBox::Yes)
+            EXPECT_EQ(testutil::ReadBytes(saved),
+                      QByteArray(reinterpret_cast<const char*>(edited.Bytes.data()), L::IconFileSize));
+        // Back to a fresh icon for the next answer.
+        Action("New1")->trigger();
+    }
+}
+
+// A refused file dropped is reported as "Open..." reports it; a drag of anything but one
+// .ico file on this machine is not taken.
+TEST_F(EditorWindowTest, OnlyOneIcoFileIsTakenFromADrag)
+{
+    const QString wrongSize = dir.file(QStringLiteral("small.ico"));
+    testutil::WriteBytes(wrongSize, QByteArray(7, 'x'));
+    {
+        DialogScript script;
+        ASSERT_TRUE(DragAndDrop(*window, *DraggedFiles({NativePath(wrongSize)})));
+        ASSERT_EQ(script.Popups().size(), 1u);
+        EXPECT_EQ(script.Popups()[0].title, QStringLiteral("File-Open"));
+        EXPECT_TRUE(script.Popups()[0].text.startsWith(QStringLiteral("ERROR OPENING \"small.ico\"")));
+        EXPECT_EQ(Icon(), FreshIcon());
+    }
+    const QString picture = dir.file(QStringLiteral("picture.png"));
+    testutil::WriteBytes(picture, QByteArray(7, 'x'));
+    const DialogScript script; // no question, no message
+    EXPECT_FALSE(DragAndDrop(*window, *DraggedFiles({NativePath(picture)})));
+    EXPECT_FALSE(DragAndDrop(*window, *DraggedFiles({NativePath(wrongSize), NativePath(wrongSize)})));
+    EXPECT_FALSE(DragAndDrop(*window, *DraggedFiles({"/icons/remote.ico"}, "https://example.org")));
+    auto text = std::make_unique<QMimeData>();
+    text->setText(wrongSize);
+    EXPECT_FALSE(DragAndDrop(*window, *text));
+    EXPECT_EQ(Panel(7), QString());
+}
+
+// ---- the folder the file dialogs start in ----------------------------------------------
+
+// The folder of the last file opened or chosen is kept in the user's settings (here the
+// test's own): the dialogs of a window made afterwards, as in the next run, start there.
+TEST_F(EditorWindowTest, FileDialogsStartInTheFolderLastUsed)
+{
+    const QString opened = dir.file(QStringLiteral("opened"));
+    const QString saved = dir.file(QStringLiteral("saved"));
+    ASSERT_TRUE(QDir().mkdir(opened));
+    ASSERT_TRUE(QDir().mkdir(saved));
+    ASSERT_EQ(WriteIconFile(opened + QStringLiteral("/a.ico"), DrawnIcon()), QString());
+    window->OpenFile(opened + QStringLiteral("/a.ico"));
+    ASSERT_EQ(Panel(7), opened + QStringLiteral("/a.ico"));
+    EXPECT_EQ(LastFolder(), opened);
+    {
+        TForm_Main_Monoglyph next;
+        EXPECT_EQ(next.Commands().Dialogs().OpenDialog1().directory().absolutePath(), opened);
+        EXPECT_EQ(next.Commands().Dialogs().SaveDialog_BMP_GIF().directory().absolutePath(), opened);
+    }
+    {
+        DialogScript script;
+        script.Then(ChooseFile(SaveTitle, saved + QStringLiteral("/b.ico")));
+        Action("SaveAsIcon1")->trigger();
+    }
+    EXPECT_EQ(LastFolder(), saved);
+    {
+        TForm_Main_Monoglyph next;
+        EXPECT_EQ(next.Commands().Dialogs().OpenDialog1().directory().absolutePath(), saved);
+    }
+    // A folder that is gone is forgotten: the dialogs start where Qt starts them.
+    ASSERT_TRUE(QDir(saved).removeRecursively());
+    EXPECT_EQ(LastFolder(), QString());
 }
 
 // A failed save names the file and the system's reason below its first line, and changes

@@ -181,7 +181,7 @@ class UsageErrors(unittest.TestCase):
         (["status", "x.ico"],
          'missing --variant VARIANT before "status" (usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS...)'),
         (["--verbose", "--variant", "32x32_16", "status", "x.ico"],
-         'unknown option "--verbose" (options: --variant VARIANT, --help)'),
+         'unknown option "--verbose" (options: --variant VARIANT, --help, --version)'),
         (["--variant", "32x32_16", "status"], "status: missing ICON.ico (usage: status ICON.ico)"),
         (["--variant", "32x32_16", "status", "a.ico", "b.ico"],
          'status: unexpected argument "b.ico" (usage: status ICON.ico)'),
@@ -238,6 +238,12 @@ class UsageErrors(unittest.TestCase):
                 self.assertTrue(text.startswith("usage: glyphwright-tool --variant VARIANT COMMAND ARGUMENTS..."))
                 for command in ("status ICON.ico", "new OUT.ico", "edit IN.ico OUT.ico OP...", "export ICON.ico"):
                     self.assertIn(command, text)
+
+    def test_version_prints_the_version_on_standard_output(self):
+        result = run_tool("--version")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        self.assertRegex(result.stdout.decode("utf-8"), r"^glyphwright-tool \d+\.\d+\.\d+\n$")
 
 
 if __name__ == "__main__":

@@ -71,4 +71,29 @@ TEST(FilePath, UpperCaseKeepsTheBytes)
     EXPECT_EQ(NativePath(UpperCasePath(path)), Bytes({'.', 'G', 0xFF, 0xC3, 0x84}));
 }
 
+// A name is made absolute against the current folder, whose name may be bytes outside UTF-8
+// too, and cleaned as the file dialogs clean a chosen file's.
+TEST(FilePath, AbsolutePathsKeepTheBytesOfTheFolderAndTheName)
+{
+    const testutil::TempDir dir;
+    const QByteArray folder = NativePath(dir.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const std::unique_ptr<char, decltype(&std::free)> here(::getcwd(nullptr, 0), &std::free);
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    const struct
+    {
+        QByteArray given, absolute;
+    } cases[] = {
+        {"a.ico", folder + "/a.ico"},
+        {"./sub//b\xff.ico", folder + "/sub/b\xff.ico"},
+        {"../c.ico", NativePath(dir.path()) + "/c.ico"},
+        {"-d.ico", folder + "/-d.ico"},
+        {"/x/./y/../z.ico", "/x/z.ico"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NativePath(AbsolutePath(PathFromNative(c.given))), c.absolute) << c.given.constData();
+    ASSERT_EQ(::chdir(here.get()), 0);
+}
+
 } // namespace
