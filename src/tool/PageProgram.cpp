@@ -13,18 +13,20 @@ const QByteArray PageProgramName = QByteArrayLiteral("glyphwright-tool-pages");
 
 } // namespace
 
+// Beside the tool in a build tree; in an installation, in the program folder that the
+// install rules give relative to the tool's own, so any prefix works.
 QByteArray PageProgramPath()
 {
     char self[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self);
-    if (length > 0 && length < ssize_t(sizeof self)) {
-        QByteArray beside(self, length);
-        beside.truncate(beside.lastIndexOf('/') + 1);
-        beside += PageProgramName;
-        if (::access(beside.constData(), X_OK) == 0)
-            return beside;
-    }
-    return QByteArrayLiteral(GLYPHWRIGHT_TOOL_HELPER_DIR "/") + PageProgramName;
+    if (length <= 0 || length >= ssize_t(sizeof self))
+        return PageProgramName;
+    QByteArray folder(self, length);
+    folder.truncate(folder.lastIndexOf('/') + 1);
+    const QByteArray beside = folder + PageProgramName;
+    if (::access(beside.constData(), X_OK) == 0)
+        return beside;
+    return folder + QByteArrayLiteral(GLYPHWRIGHT_TOOL_HELPER_FROM_BIN "/") + PageProgramName;
 }
 
 int TPageProgramStart::Layout(const QStringList&)

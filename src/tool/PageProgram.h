@@ -24,5 +24,6 @@ struct TPageProgramStart
 };
 
 // Where the page program is: beside the tool's own executable (a build tree, or an install
-// that keeps both in one folder), else in the install's folder of helper programs.
+// that keeps both in one folder), else in the install's folder of helper programs, found
+// from the tool's own folder (`../libexec/glyphwright` under any prefix).
 QByteArray PageProgramPath();

@@ -1,7 +1,7 @@
 """Checks how glyphwright-tool reaches its page program: the file commands load no GUI
 library, the page commands give the page program's output, and a tool whose page program
-cannot be found says so. Usage: check_tool_pages.py PATH/TO/glyphwright-tool HELPER_DIR
-(HELPER_DIR: the install's folder of the page program)"""
+cannot be found says so. Usage: check_tool_pages.py PATH/TO/glyphwright-tool HELPER_FROM_BIN
+(HELPER_FROM_BIN: the install's folder of the page program, relative to the tool's folder)"""
 
 import os
 import shutil
@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 TOOL = None
-HELPER_DIR = None
+HELPER_FROM_BIN = None
 CAPS = ["layout", "--caps", "5100,6600,100,100,600,600"]
 
 
@@ -31,14 +31,24 @@ class PageProgram(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertTrue(result.stdout.startswith(b"MarginRect "), result.stdout)
 
+    def test_an_installed_tool_finds_the_page_program_in_its_own_folder(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            bin_folder = os.path.join(prefix, "bin")
+            helper_folder = os.path.normpath(os.path.join(bin_folder, HELPER_FROM_BIN))
+            os.makedirs(bin_folder)
+            os.makedirs(helper_folder)
+            shutil.copy(TOOL, bin_folder)
+            shutil.copy(os.path.join(os.path.dirname(TOOL), "glyphwright-tool-pages"), helper_folder)
+            result = run(os.path.join(bin_folder, "glyphwright-tool"), *CAPS)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(result.stdout.startswith(b"MarginRect "), result.stdout)
+
     def test_a_tool_without_its_page_program_says_so(self):
-        if os.path.exists(os.path.join(HELPER_DIR, "glyphwright-tool-pages")):
-            self.skipTest("the page program is installed in " + HELPER_DIR)
         with tempfile.TemporaryDirectory() as folder:
             lone = os.path.join(folder, "glyphwright-tool")
             shutil.copy(TOOL, lone)
-            expected = b'Cannot start the page program "%s/glyphwright-tool-pages": No such file or directory\n' % (
-                HELPER_DIR.encode())
+            expected = b'Cannot start the page program "%s/%s/glyphwright-tool-pages": No such file or directory\n' % (
+                folder.encode(), HELPER_FROM_BIN.encode())
             for args in (CAPS, ["--variant", "32x32_16", "print", os.path.join(folder, "icon.ico")]):
                 with self.subTest(command=args[0] if args[0] == "layout" else "print"):
                     result = run(lone, *args)
@@ -48,8 +58,7 @@ class PageProgram(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(run(lone, "--help").returncode, 0)
 
-
 if __name__ == "__main__":
     TOOL = os.path.abspath(sys.argv.pop(1))
-    HELPER_DIR = sys.argv.pop(1)
+    HELPER_FROM_BIN = sys.argv.pop(1)
     unittest.main()

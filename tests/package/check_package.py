@@ -37,6 +37,7 @@ def expected_files(layouts, with_launcher):
         files[f"usr/share/applications/{entry}"] = "-rw-r--r--"
     for edge in ICON_EDGES:
         files[f"usr/share/icons/hicolor/{edge}x{edge}/apps/glyphwright.png"] = "-rw-r--r--"
+    files["usr/libexec/glyphwright/glyphwright-tool-pages"] = "-rwxr-xr-x"
     files["usr/share/doc/glyphwright/copyright"] = "-rw-r--r--"
     files["usr/share/doc/glyphwright/changelog.gz"] = "-rw-r--r--"
     return files

@@ -57,10 +57,9 @@ TEST(StatusPanelTest, TextsWithinAFrameArePaintedTogetherAndTheLastAlways)
     const qint64 elapsed = moves.elapsed();
     EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.Painted.back() == QStringLiteral("Col:39"); }, 1000));
     EXPECT_EQ(panel.text(), QStringLiteral("Col:39"));
-    if (elapsed < 16)
-        EXPECT_EQ(recorder.Painted.size(), 2u) << "39 texts within one frame: one paint at its end";
-    else
-        EXPECT_LE(recorder.Painted.size(), std::size_t(2 + elapsed / 16)) << "at most one paint a frame";
+    // The loop may begin inside the frame of "Col:0" and straddle its end, so the 39 texts
+    // may fall into one frame more than their own time covers.
+    EXPECT_LE(recorder.Painted.size(), std::size_t(3 + elapsed / 16)) << "at most one paint a frame";
 }
 
 } // namespace
