@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/HintWindow.h"
 #include "platform/FilePath.h"
+#include "platform/Fonts.h"
 #include "platform/ModalSeam.h"
 #include "widgets/ImageControl.h"
 #include "widgets/MoxZoomColorPicker.h"
@@ -51,9 +52,9 @@ QString Hint(const char* text)
     return ReplaceChar(QString::fromLatin1(text), QLatin1Char('|'), QLatin1Char('\n'));
 }
 
-QFont PixelFont(const QString& family, int pixels, bool bold)
+QFont PixelFont(const QString& face, int pixels, bool bold)
 {
-    QFont font(family);
+    QFont font(InstalledFace(face));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -38,3 +38,10 @@ void ApplyFontStyles(QFont& font, FontStyles styles);
 
 // Sets the font's name, size, colour and style from the record; nothing when font is null.
 void ApplyFontRecord(TColoredFont* font, const TFontRecord& record);
+
+// The family to ask for a face named after the system the windows were designed on: the face
+// itself where it is installed, else the face that the font configuration of a Debian system
+// substitutes for it where that one is installed (the package recommends them), else the face
+// again, left to Qt's own fallback. Qt finds that fallback by asking fontconfig to sort every
+// installed face, once per face: about half a millisecond each while a window is built.
+QString InstalledFace(const QString& face);

@@ -2,6 +2,8 @@
 
 #include "TestApplication.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,31 @@ TEST_F(FontsTest, NoFontAndNoSizeAreHarmless)
     ApplyFontRecord(nullptr, TFontRecord{QStringLiteral("Arial"), 9, StandardColor::Black, {}});
     const TColoredFont font = MakeFont(QStringLiteral("Arial"), {}, 0, StandardColor::Black);
     EXPECT_GT(font.Font.pointSizeF(), 0);
+}
+
+// The face asked for draws with the face Qt's own fallback would have chosen for it: the
+// shortcut changes the time a window takes to build, never the look of its text.
+TEST_F(FontsTest, InstalledFaceDrawsWithTheFaceQtWouldChoose)
+{
+    for (const char* face : {"MS Sans Serif", "Courier New", "Arial", "Times New Roman", "DejaVu Sans", "No Such Face"}) {
+        SCOPED_TRACE(face);
+        const QString named = QString::fromLatin1(face);
+        for (const bool bold : {false, true}) {
+            QFont asked(InstalledFace(named));
+            QFont plain(named);
+            asked.setBold(bold);
+            plain.setBold(bold);
+            EXPECT_EQ(QFontInfo(asked).family(), QFontInfo(plain).family());
+        }
+    }
+}
+
+TEST_F(FontsTest, InstalledFaceKeepsAnInstalledOrUnknownFace)
+{
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty()) << "no font is installed";
+    EXPECT_EQ(InstalledFace(installed), installed);
+    EXPECT_EQ(InstalledFace(QStringLiteral("No Such Face")), QStringLiteral("No Such Face"));
 }
 
 } // namespace
