@@ -456,8 +456,12 @@ void TForm_Main_Monoglyph::Update_All()
     cellSize_ = (MinOf(Panel_Image->width(), Panel_Image->height()) - 5) / L::IconSize;
     gridSize_ = GridSizeFor<L>(cellSize_, showGrid_);
     StatusPanels[0]->setText(QStringLiteral("Grid: ") + SizeLabel(gridSize_));
-    RefreshEnlargedImage();
-    UpdatePreview();
+    // Before the first show the panels have not been laid out and the grid has no room; the
+    // show draws both pictures (showEvent).
+    if (isVisible()) {
+        RefreshEnlargedImage();
+        UpdatePreview();
+    }
     UpdateHistoryStatus();
     document_.Modified = document_.UndoStack.Count() > 0;
     ShowDocumentState();
@@ -508,8 +512,12 @@ void TForm_Main_Monoglyph::DrawCell(int row, int column)
 
 void TForm_Main_Monoglyph::UpdatePreview()
 {
+    // The preview changes only with the icon, not with the window's size or the grid.
+    if (previewedIcon_ && previewedIcon_->Bytes == document_.Icon.Bytes)
+        return;
     Image_Icon->Bitmap() = IconToBitmap(document_.Icon, SystemColor::ButtonFace);
     Image_Icon->update();
+    previewedIcon_ = document_.Icon;
 }
 
 void TForm_Main_Monoglyph::UpdateHistoryStatus()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -112,6 +113,8 @@ private:
     Icon_Record<ProgramLayout> shownIcon_{};
     int shownCell_ = -1;
     bool shownGrid_ = true;
+    // The icon the actual-size preview shows, once it shows one.
+    std::optional<Icon_Record<ProgramLayout>> previewedIcon_;
     // A pen stroke is in progress: from a left press with the "Draw" tool to its release.
     bool drawing_ = false;
     // The cell (row, column) of the stroke's last pointer position; the next is joined to it.

@@ -105,20 +105,21 @@ constexpr int AndRowOffset(int row)
 }
 
 // Reads the pixel's IconBitsPerPixel bits, most significant first, from bit position
-// column * IconBitsPerPixel of the row (position p is bit 7 - p mod 8 of byte p div 8).
+// column * IconBitsPerPixel of the row (position p is bit 7 - p mod 8 of byte p div 8): a
+// whole byte, a nibble (the high one for an even column) or a single bit.
 template <class L>
 int GetPixelIndex(const Icon_Record<L>& icon, int row, int column)
 {
+    static_assert(L::IconBitsPerPixel == 1 || L::IconBitsPerPixel == 4 || L::IconBitsPerPixel == 8);
     if (!InPicture<L>(row, column))
         return -1;
-    const int rowStart = XorRowOffset<L>(row);
-    int position = column * L::IconBitsPerPixel;
-    int result = 0;
-    for (int bit = 0; bit < L::IconBitsPerPixel; ++bit, ++position) {
-        const std::uint8_t byte = icon.Bytes[rowStart + position / 8];
-        result = result * 2 + ((byte >> (7 - position % 8)) & 1);
-    }
-    return result;
+    const std::uint8_t* line = icon.Bytes.data() + XorRowOffset<L>(row);
+    if constexpr (L::IconBitsPerPixel == 8)
+        return line[column];
+    else if constexpr (L::IconBitsPerPixel == 4)
+        return column % 2 == 0 ? line[column / 2] >> 4 : line[column / 2] & 0x0F;
+    else
+        return (line[column / 8] >> (7 - column % 8)) & 1;
 }
 
 // Stores the low IconBitsPerPixel bits of index; the other bits of the row stay as they are.
@@ -127,12 +128,17 @@ void SetPixelIndex(Icon_Record<L>& icon, int row, int column, int index)
 {
     if (!InPicture<L>(row, column))
         return;
-    const int rowStart = XorRowOffset<L>(row);
-    int position = column * L::IconBitsPerPixel;
-    for (int bit = L::IconBitsPerPixel - 1; bit >= 0; --bit, ++position) {
-        std::uint8_t& byte = icon.Bytes[rowStart + position / 8];
-        const std::uint8_t mask = static_cast<std::uint8_t>(0x80u >> (position % 8));
-        if ((index >> bit) & 1)
+    std::uint8_t* line = icon.Bytes.data() + XorRowOffset<L>(row);
+    if constexpr (L::IconBitsPerPixel == 8) {
+        line[column] = static_cast<std::uint8_t>(index);
+    } else if constexpr (L::IconBitsPerPixel == 4) {
+        std::uint8_t& byte = line[column / 2];
+        const unsigned nibble = static_cast<unsigned>(index) & 0x0Fu;
+        byte = static_cast<std::uint8_t>(column % 2 == 0 ? (byte & 0x0Fu) | (nibble << 4) : (byte & 0xF0u) | nibble);
+    } else {
+        std::uint8_t& byte = line[column / 8];
+        const std::uint8_t mask = static_cast<std::uint8_t>(0x80u >> (column % 8));
+        if (index & 1)
             byte |= mask;
         else
             byte &= static_cast<std::uint8_t>(~mask);

@@ -738,9 +738,10 @@ TEST_F(EditorWindowTest, ADropWithUnsavedChangesAsksFirst)
         EXPECT_EQ(Icon(), DrawnIcon());
         EXPECT_EQ(Panel(7), dropped);
         EXPECT_EQ(Panel(1), QString());
-        if (a.answer == QMessageBox::Yes)
+        if (a.answer == QMessageBox::Yes) {
             EXPECT_EQ(testutil::ReadBytes(saved),
                       QByteArray(reinterpret_cast<const char*>(edited.Bytes.data()), L::IconFileSize));
+        }
         // Back to a fresh icon for the next answer.
         Action("New1")->trigger();
     }
@@ -1144,12 +1145,14 @@ TEST_F(EditorWindowsTest, AtTheMinimumSizeTheStatusPanelsStandApart)
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const QRect panel = byPosition[i]->geometry();
-        if (i < 7)
+        if (i < 7) {
             EXPECT_EQ(panel.width(), widths[i]);
-        else
+        } else {
             EXPECT_GE(panel.width(), 50);
-        if (i > 0)
+        }
+        if (i > 0) {
             EXPECT_GT(panel.left(), byPosition[i - 1]->geometry().right()) << "no panel is drawn over the one before";
+        }
         EXPECT_LE(panel.right(), window->statusBar()->width() - 1);
     }
     EXPECT_EQ(byPosition[0]->text(), Panel(0));
