@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -36,6 +37,7 @@ struct PixelPlane
     qsizetype BytesPerLine = 0;
     int Width = 0;
     int Height = 0;
+    int Top = 0; // the first row that may be written; Height is one past the last
 
     std::uint8_t* Row(int y) const { return Bits + qsizetype(y) * BytesPerLine; }
 };
@@ -89,7 +91,7 @@ template <class P>
 void PaintOutlinedSquare(const PixelPlane<P>& plane, int a, int b, int a2, int b2, P fill, P outline)
 {
     const int left = std::max(a, 0), right = std::min(a2, plane.Width - 1);
-    const int top = std::max(b, 0), bottom = std::min(b2, plane.Height - 1);
+    const int top = std::max(b, plane.Top), bottom = std::min(b2, plane.Height - 1);
     if (left > right)
         return;
     // The fill's columns, between the outline's left and right columns where they lie inside.
@@ -109,49 +111,99 @@ void PaintOutlinedSquare(const PixelPlane<P>& plane, int a, int b, int a2, int b
     }
 }
 
-// Paints the cell of one icon pixel. The cell's square is cellSize + 1 pixels on a side and
-// shares its right and bottom lines with the next cells: with the grid these are the black
-// grid lines; without it the next cell painted covers them. An opaque pixel is its colour;
-// a transparent one is white with a small square of its colour, outlined in black, in the
-// middle. Shades gives the plane's pixel for the icon pixel's colour (Cell), black and white.
-//
-// The whole image paints the cells in order, so a shared line, and whatever a small cell's
-// middle square spills over it, ends as the next cell paints it. Each cell therefore writes
-// only the pixels it keeps in the whole image: its square without the right column and the
-// bottom row, which the last column and the last row keep. A cell painted alone (the pen,
-// a refresh of the cells that changed) then leaves exactly the whole image's pixels.
-template <class L, class P, class Shades>
-void DrawCellOn(const PixelPlane<P>& whole, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row,
-                int column, const Shades& shades)
+namespace GridDetail {
+
+// The squares of one cell, as DrawCellOn paints them, for its colour and transparency.
+template <class L, class P>
+void PaintCellSquares(const PixelPlane<P>& whole, int c, bool showGrid, int row, int column, P color,
+                      bool transparent, P black, P white)
 {
-    const int c = std::max(cellSize, 0);
     const int x0 = column * c, y0 = row * c;
     PixelPlane<P> plane = whole;
     if (column < L::IconSize - 1)
         plane.Width = std::min(plane.Width, x0 + c);
     if (row < L::IconSize - 1)
         plane.Height = std::min(plane.Height, y0 + c);
-    const P color = shades.Cell(row, column);
-    const P black = shades.Black();
-    if (!GetTransparent(icon, row, column)) {
+    if (!transparent) {
         PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, color, showGrid ? black : color);
         return;
     }
-    const P white = shades.White();
     PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, white, showGrid ? black : white);
     const int m = std::max(1, (c + 1) / 6);
     const int cx = x0 + (c + 1) / 2, cy = y0 + (c + 1) / 2;
     PaintOutlinedSquare(plane, cx - m, cy - m, cx + m, cy + m, color, black);
 }
 
-// Every cell, row by row, each row from left to right.
+// What pixel row k (0 to c) of a row of cells of size c holds, in each of its cells: the
+// cells' top or bottom line or a row between them, and the marker's top or bottom line, a row
+// between those, or none of the marker. Rows of one kind are the same pixels whatever the
+// cells' colours, since every cell of the row has the same geometry.
+inline int CellRowKind(int k, int c)
+{
+    const int line = k == 0 || k == c ? 1 : 0;
+    const int middle = (c + 1) / 2, m = std::max(1, (c + 1) / 6);
+    const int marker = k == middle - m || k == middle + m ? 1 : (k > middle - m && k < middle + m ? 2 : 0);
+    return line + 2 * marker;
+}
+
+} // namespace GridDetail
+
+// Paints the cell of one icon pixel. The cell's square is cellSize + 1 pixels on a side and
+// shares its right and bottom lines with the next cells: with the grid these are the black
+// grid lines; without it the next cell painted covers them. An opaque pixel is its colour;
+// a transparent one is white with a small square of its colour, outlined in black, in the
+// middle. Shades gives the plane's pixel for the icon pixel's colour (Cell), black and white.
+//
+// Painted in order, a shared line, and whatever a small cell's middle square spills over it,
+// would end as the next cell paints it. Each cell therefore writes only the pixels it keeps
+// in the whole image: its square without the right column and the bottom row, which the last
+// column and the last row keep. A cell painted alone (the pen, a refresh of the cells that
+// changed) then leaves exactly the whole image's pixels, and the cells of the whole image may
+// be painted in any order.
+template <class L, class P, class Shades>
+void DrawCellOn(const PixelPlane<P>& whole, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row,
+                int column, const Shades& shades)
+{
+    GridDetail::PaintCellSquares<L>(whole, std::max(cellSize, 0), showGrid, row, column, shades.Cell(row, column),
+                                    GetTransparent(icon, row, column), shades.Black(), shades.White());
+}
+
+// Every cell, a row of cells at a time: within a row of cells only the first pixel row of each
+// kind (CellRowKind) is painted cell by cell; the others are copies of it.
 template <class L, class P, class Shades>
 void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int cellSize, bool showGrid,
                     const Shades& shades)
 {
-    for (int row = 0; row < L::IconSize; ++row)
-        for (int column = 0; column < L::IconSize; ++column)
-            DrawCellOn(plane, icon, cellSize, showGrid, row, column, shades);
+    static_assert(sizeof(P) == 1 || sizeof(P) == 3 || sizeof(P) == 4, "a pixel is its bytes, without padding");
+    const int c = std::max(cellSize, 0);
+    const P black = shades.Black(), white = shades.White();
+    std::array<P, L::IconSize> colors;
+    std::array<bool, L::IconSize> transparent;
+    for (int row = 0; row < L::IconSize; ++row) {
+        for (int column = 0; column < L::IconSize; ++column) {
+            colors[column] = shades.Cell(row, column);
+            transparent[column] = GetTransparent(icon, row, column);
+        }
+        const int y0 = row * c;
+        // The row of cells ends where the next begins; the last ends at the image's edge.
+        const int end = std::min(row < L::IconSize - 1 ? y0 + c : y0 + c + 1, plane.Height);
+        std::array<int, 6> paintedAt;
+        paintedAt.fill(-1);
+        for (int y = y0; y < end; ++y) {
+            int& source = paintedAt[std::size_t(GridDetail::CellRowKind(y - y0, c))];
+            if (source >= 0) {
+                std::memcpy(plane.Row(y), plane.Row(source), std::size_t(plane.Width) * sizeof(P));
+                continue;
+            }
+            PixelPlane<P> line = plane;
+            line.Top = y;
+            line.Height = y + 1;
+            for (int column = 0; column < L::IconSize; ++column)
+                GridDetail::PaintCellSquares<L>(line, c, showGrid, row, column, colors[column], transparent[column],
+                                                black, white);
+            source = y;
+        }
+    }
 }
 
 // The enlarged image in its colours on a plane of 24 bits (ColorTriple) or 32 bits.

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <vector>
 
 // The resources of a static library must be registered by hand before their first use.
 static void RegisterEditorResources()
@@ -477,16 +478,26 @@ void TForm_Main_Monoglyph::RefreshEnlargedImage()
         Image_Main->resize(bitmap.size());
         Image_Main->update();
     } else if (icon.Bytes != shownIcon_.Bytes) {
-        QRect changed;
+        std::vector<PixelAt> cells;
         for (int row = 0; row < L::IconSize; ++row)
             for (int column = 0; column < L::IconSize; ++column)
                 if (GetPixelColor(icon, row, column) != GetPixelColor(shownIcon_, row, column)
-                    || GetTransparent(icon, row, column) != GetTransparent(shownIcon_, row, column)) {
-                    ::DrawCell(bitmap, icon, cellSize_, showGrid_, row, column);
-                    changed |= CellRect(row, column);
-                }
-        if (!changed.isEmpty())
-            Image_Main->update(changed);
+                    || GetTransparent(icon, row, column) != GetTransparent(shownIcon_, row, column))
+                    cells.push_back({row, column});
+        if (4 * cells.size() > std::size_t(L::IconSize * L::IconSize)) {
+            // The whole image, drawn a row of cells at a time, costs less than many cells
+            // drawn one by one, and gives the same pixels.
+            DrawEnlargedImage(bitmap, icon, cellSize_, showGrid_, QImage::Format_RGB32);
+            Image_Main->update();
+        } else {
+            QRect changed;
+            for (const auto& [row, column] : cells) {
+                ::DrawCell(bitmap, icon, cellSize_, showGrid_, row, column);
+                changed |= CellRect(row, column);
+            }
+            if (!changed.isEmpty())
+                Image_Main->update(changed);
+        }
     }
     shownIcon_ = icon;
     shownCell_ = cellSize_;

@@ -2,6 +2,8 @@
 
 #include "TestUtilities.h"
 
+#include <random>
+
 namespace {
 
 using L = IconLayout<16, 16>;
@@ -166,4 +168,44 @@ TEST(GridRendererTest, ThirtyTwoBitImageHasTheSamePixels)
         ASSERT_EQ(wide.format(), QImage::Format_RGB32);
         EXPECT_EQ(wide.convertToFormat(QImage::Format_BGR888), Draw(icon, 7, grid));
     }
+}
+
+// The whole image, painted a row of cells at a time with repeated pixel rows copied, has the
+// pixels of its cells painted one by one, in every layout's size, at small cell sizes (where
+// the marker's rows and the grid lines coincide) and large ones, with and without the grid.
+template <class Layout>
+void ExpectWholeImageIsItsCells()
+{
+    Icon_Record<Layout> icon;
+    NewIcon(icon);
+    std::mt19937 random(Layout::IconSize * 1000 + Layout::IconColors);
+    for (int r = 0; r < Layout::IconSize; ++r)
+        for (int c = 0; c < Layout::IconSize; ++c) {
+            SetPixelIndex(icon, r, c, int(random() % Layout::IconColors));
+            SetTransparent(icon, r, c, random() % 3 == 0);
+        }
+    for (int cell = 0; cell <= 24; ++cell)
+        for (const bool grid : {true, false})
+            for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32}) {
+                SCOPED_TRACE(testing::Message() << Layout::IconSize << "x" << Layout::IconSize << ", " << Layout::IconColors
+                                                << " colours, cell " << cell << (grid ? " with grid" : " without grid")
+                                                << (format == QImage::Format_RGB32 ? ", 32 bits" : ", 24 bits"));
+                QImage whole;
+                DrawEnlargedImage(whole, icon, cell, grid, format);
+                const int edge = GridSizeFor<Layout>(cell, grid);
+                QImage cells(edge, edge, format);
+                cells.fill(Qt::black);
+                for (int r = 0; r < Layout::IconSize; ++r)
+                    for (int c = 0; c < Layout::IconSize; ++c)
+                        DrawCell(cells, icon, cell, grid, r, c);
+                ASSERT_EQ(whole, cells);
+            }
+}
+
+TEST(GridRendererTest, TheWholeImageIsItsCellsPaintedOneByOne)
+{
+    ExpectWholeImageIsItsCells<IconLayout<16, 2>>();
+    ExpectWholeImageIsItsCells<IconLayout<32, 16>>();
+    ExpectWholeImageIsItsCells<IconLayout<48, 256>>();
+    ExpectWholeImageIsItsCells<IconLayout<64, 16>>();
 }
