@@ -37,7 +37,6 @@ struct PixelPlane
     qsizetype BytesPerLine = 0;
     int Width = 0;
     int Height = 0;
-    int Top = 0; // the first row that may be written; Height is one past the last
 
     std::uint8_t* Row(int y) const { return Bits + qsizetype(y) * BytesPerLine; }
 };
@@ -85,87 +84,109 @@ struct BitmapShades
 
 } // namespace GridDetail
 
-// Fills the square of columns a..a2 and rows b..b2 (both ends included) and outlines it
-// one pixel wide; what lies outside the plane is left out.
+namespace GridDetail {
+
+// One pixel row of a square of columns a..a2 outlined one pixel wide: its top or bottom line
+// (edgeRow), or a row between them with the outline's two pixels and the fill between.
+// Columns left of 0 or right of `right` are left out.
+template <class P>
+void PaintSquareRow(std::uint8_t* line, int a, int a2, int right, bool edgeRow, P fill, P outline)
+{
+    const int left = std::max(a, 0);
+    right = std::min(a2, right);
+    if (left > right)
+        return;
+    if (edgeRow) {
+        FillRow(line, left, right, outline);
+        return;
+    }
+    if (a >= left)
+        FillRow(line, a, a, outline);
+    const int fillLeft = std::max(a + 1, left), fillRight = std::min(a2 - 1, right);
+    if (fillLeft <= fillRight)
+        FillRow(line, fillLeft, fillRight, fill);
+    if (a2 <= right && a2 != a)
+        FillRow(line, a2, a2, outline);
+}
+
+// The square of columns a..a2 and rows b..b2 (both ends included), filled and outlined one
+// pixel wide; what lies outside the plane is left out.
 template <class P>
 void PaintOutlinedSquare(const PixelPlane<P>& plane, int a, int b, int a2, int b2, P fill, P outline)
 {
-    const int left = std::max(a, 0), right = std::min(a2, plane.Width - 1);
-    const int top = std::max(b, plane.Top), bottom = std::min(b2, plane.Height - 1);
-    if (left > right)
-        return;
-    // The fill's columns, between the outline's left and right columns where they lie inside.
-    const int fillLeft = std::max(a + 1, left), fillRight = std::min(a2 - 1, right);
-    for (int y = top; y <= bottom; ++y) {
-        std::uint8_t* row = plane.Row(y);
-        if (y == b || y == b2) {
-            GridDetail::FillRow(row, left, right, outline);
-            continue;
-        }
-        if (a >= left)
-            GridDetail::FillRow(row, a, a, outline);
-        if (fillLeft <= fillRight)
-            GridDetail::FillRow(row, fillLeft, fillRight, fill);
-        if (a2 <= right && a2 != a)
-            GridDetail::FillRow(row, a2, a2, outline);
-    }
+    const int top = std::max(b, 0), bottom = std::min(b2, plane.Height - 1);
+    for (int y = top; y <= bottom; ++y)
+        PaintSquareRow(plane.Row(y), a, a2, plane.Width - 1, y == b || y == b2, fill, outline);
 }
 
-namespace GridDetail {
-
-// The squares of one cell, as DrawCellOn paints them, for its colour and transparency.
-template <class L, class P>
-void PaintCellSquares(const PixelPlane<P>& whole, int c, bool showGrid, int row, int column, P color,
-                      bool transparent, P black, P white)
+// Pixel row k (0 to c) of the cell whose square starts at column x0, cut at column `right`
+// (see DrawCellOn): the cell's square, then for a transparent pixel the marker over it.
+template <class P>
+void PaintCellRow(std::uint8_t* line, int x0, int right, int c, int k, bool showGrid, P color, bool transparent,
+                  P black, P white)
 {
-    const int x0 = column * c, y0 = row * c;
-    PixelPlane<P> plane = whole;
-    if (column < L::IconSize - 1)
-        plane.Width = std::min(plane.Width, x0 + c);
-    if (row < L::IconSize - 1)
-        plane.Height = std::min(plane.Height, y0 + c);
-    if (!transparent) {
-        PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, color, showGrid ? black : color);
+    const P base = transparent ? white : color;
+    PaintSquareRow(line, x0, x0 + c, right, k == 0 || k == c, base, showGrid ? black : base);
+    if (!transparent)
         return;
-    }
-    PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, white, showGrid ? black : white);
-    const int m = std::max(1, (c + 1) / 6);
-    const int cx = x0 + (c + 1) / 2, cy = y0 + (c + 1) / 2;
-    PaintOutlinedSquare(plane, cx - m, cy - m, cx + m, cy + m, color, black);
+    const int m = std::max(1, (c + 1) / 6), middle = (c + 1) / 2;
+    if (k >= middle - m && k <= middle + m)
+        PaintSquareRow(line, x0 + middle - m, x0 + middle + m, right, k == middle - m || k == middle + m, color, black);
 }
 
-// What pixel row k (0 to c) of a row of cells of size c holds, in each of its cells: the
-// cells' top or bottom line or a row between them, and the marker's top or bottom line, a row
-// between those, or none of the marker. Rows of one kind are the same pixels whatever the
-// cells' colours, since every cell of the row has the same geometry.
+// What pixel row k (0 to c) of a row of cells of size c holds, in every cell: the cells' top
+// or bottom line or a row between, and the marker's top or bottom line, a row between those,
+// or no marker (PaintCellRow). Rows of one kind are the same pixels whatever the cells' colours.
 inline int CellRowKind(int k, int c)
 {
     const int line = k == 0 || k == c ? 1 : 0;
-    const int middle = (c + 1) / 2, m = std::max(1, (c + 1) / 6);
+    const int m = std::max(1, (c + 1) / 6), middle = (c + 1) / 2;
     const int marker = k == middle - m || k == middle + m ? 1 : (k > middle - m && k < middle + m ? 2 : 0);
     return line + 2 * marker;
+}
+
+// The last column a cell writes: its square without the right column, which the next cell
+// keeps; the last column's cell keeps it, up to the image's edge.
+template <class L>
+int CellRight(int column, int c, int width)
+{
+    return column < L::IconSize - 1 ? std::min(column * c + c, width) - 1 : width - 1;
 }
 
 } // namespace GridDetail
 
 // Paints the cell of one icon pixel. The cell's square is cellSize + 1 pixels on a side and
 // shares its right and bottom lines with the next cells: with the grid these are the black
-// grid lines; without it the next cell painted covers them. An opaque pixel is its colour;
-// a transparent one is white with a small square of its colour, outlined in black, in the
+// grid lines; without it the next cell covers them. An opaque pixel is its colour; a
+// transparent one is white with a small square of its colour, outlined in black, in the
 // middle. Shades gives the plane's pixel for the icon pixel's colour (Cell), black and white.
 //
-// Painted in order, a shared line, and whatever a small cell's middle square spills over it,
-// would end as the next cell paints it. Each cell therefore writes only the pixels it keeps
-// in the whole image: its square without the right column and the bottom row, which the last
-// column and the last row keep. A cell painted alone (the pen, a refresh of the cells that
-// changed) then leaves exactly the whole image's pixels, and the cells of the whole image may
-// be painted in any order.
+// Each cell writes only the pixels it keeps in the whole image: its square without the right
+// column and the bottom row, which the last column and the last row keep (cut at the image's
+// edge), and a small cell's marker only where it lies within them. A cell painted alone (the
+// pen, a refresh of the cells that changed) therefore leaves exactly the whole image's pixels,
+// and the cells of the whole image may be painted in any order.
 template <class L, class P, class Shades>
 void DrawCellOn(const PixelPlane<P>& whole, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row,
                 int column, const Shades& shades)
 {
-    GridDetail::PaintCellSquares<L>(whole, std::max(cellSize, 0), showGrid, row, column, shades.Cell(row, column),
-                                    GetTransparent(icon, row, column), shades.Black(), shades.White());
+    const int c = std::max(cellSize, 0);
+    const int x0 = column * c, y0 = row * c;
+    PixelPlane<P> plane = whole;
+    plane.Width = GridDetail::CellRight<L>(column, c, whole.Width) + 1;
+    if (row < L::IconSize - 1)
+        plane.Height = std::min(plane.Height, y0 + c);
+    const P color = shades.Cell(row, column);
+    const P black = shades.Black();
+    if (!GetTransparent(icon, row, column)) {
+        GridDetail::PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, color, showGrid ? black : color);
+        return;
+    }
+    const P white = shades.White();
+    GridDetail::PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, white, showGrid ? black : white);
+    const int m = std::max(1, (c + 1) / 6);
+    const int cx = x0 + (c + 1) / 2, cy = y0 + (c + 1) / 2;
+    GridDetail::PaintOutlinedSquare(plane, cx - m, cy - m, cx + m, cy + m, color, black);
 }
 
 // Every cell, a row of cells at a time: within a row of cells only the first pixel row of each
@@ -185,7 +206,6 @@ void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int 
             transparent[column] = GetTransparent(icon, row, column);
         }
         const int y0 = row * c;
-        // The row of cells ends where the next begins; the last ends at the image's edge.
         const int end = std::min(row < L::IconSize - 1 ? y0 + c : y0 + c + 1, plane.Height);
         std::array<int, 6> paintedAt;
         paintedAt.fill(-1);
@@ -195,12 +215,10 @@ void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int 
                 std::memcpy(plane.Row(y), plane.Row(source), std::size_t(plane.Width) * sizeof(P));
                 continue;
             }
-            PixelPlane<P> line = plane;
-            line.Top = y;
-            line.Height = y + 1;
+            std::uint8_t* line = plane.Row(y);
             for (int column = 0; column < L::IconSize; ++column)
-                GridDetail::PaintCellSquares<L>(line, c, showGrid, row, column, colors[column], transparent[column],
-                                                black, white);
+                GridDetail::PaintCellRow(line, column * c, GridDetail::CellRight<L>(column, c, plane.Width), c, y - y0,
+                                         showGrid, colors[column], transparent[column], black, white);
             source = y;
         }
     }
