@@ -109,29 +109,31 @@ void PaintSquareRow(std::uint8_t* line, int a, int a2, int right, bool edgeRow, 
         FillRow(line, a2, a2, outline);
 }
 
-// The square of columns a..a2 and rows b..b2 (both ends included), filled and outlined one
-// pixel wide; what lies outside the plane is left out.
-template <class P>
-void PaintOutlinedSquare(const PixelPlane<P>& plane, int a, int b, int a2, int b2, P fill, P outline)
+// The rows k (0 to c) of a cell of size c that its transparent marker spans: the marker is a
+// square of 2m + 1 pixels around the cell's middle, within the cell's square.
+struct MarkerRows
 {
-    const int top = std::max(b, 0), bottom = std::min(b2, plane.Height - 1);
-    for (int y = top; y <= bottom; ++y)
-        PaintSquareRow(plane.Row(y), a, a2, plane.Width - 1, y == b || y == b2, fill, outline);
+    int First, Last;
+};
+inline MarkerRows MarkerRowsOf(int c)
+{
+    const int m = std::max(1, (c + 1) / 6), middle = (c + 1) / 2;
+    return {middle - m, middle + m};
 }
 
 // Pixel row k (0 to c) of the cell whose square starts at column x0, cut at column `right`
-// (see DrawCellOn): the cell's square, then for a transparent pixel the marker over it.
+// (see DrawCellOn): the cell's square, then for a transparent pixel the marker over it. The
+// marker's columns are its rows shifted to the cell's left edge.
 template <class P>
 void PaintCellRow(std::uint8_t* line, int x0, int right, int c, int k, bool showGrid, P color, bool transparent,
                   P black, P white)
 {
     const P base = transparent ? white : color;
     PaintSquareRow(line, x0, x0 + c, right, k == 0 || k == c, base, showGrid ? black : base);
-    if (!transparent)
-        return;
-    const int m = std::max(1, (c + 1) / 6), middle = (c + 1) / 2;
-    if (k >= middle - m && k <= middle + m)
-        PaintSquareRow(line, x0 + middle - m, x0 + middle + m, right, k == middle - m || k == middle + m, color, black);
+    const MarkerRows marker = MarkerRowsOf(c);
+    if (transparent && k >= marker.First && k <= marker.Last)
+        PaintSquareRow(line, x0 + marker.First, x0 + marker.Last, right, k == marker.First || k == marker.Last, color,
+                       black);
 }
 
 // What pixel row k (0 to c) of a row of cells of size c holds, in every cell: the cells' top
@@ -140,8 +142,8 @@ void PaintCellRow(std::uint8_t* line, int x0, int right, int c, int k, bool show
 inline int CellRowKind(int k, int c)
 {
     const int line = k == 0 || k == c ? 1 : 0;
-    const int m = std::max(1, (c + 1) / 6), middle = (c + 1) / 2;
-    const int marker = k == middle - m || k == middle + m ? 1 : (k > middle - m && k < middle + m ? 2 : 0);
+    const MarkerRows m = MarkerRowsOf(c);
+    const int marker = k == m.First || k == m.Last ? 1 : (k > m.First && k < m.Last ? 2 : 0);
     return line + 2 * marker;
 }
 
@@ -151,6 +153,13 @@ template <class L>
 int CellRight(int column, int c, int width)
 {
     return column < L::IconSize - 1 ? std::min(column * c + c, width) - 1 : width - 1;
+}
+
+// One past the last pixel row a cell of the given icon row writes, by the same rule.
+template <class L>
+int CellRowsEnd(int row, int c, int height)
+{
+    return std::min(row < L::IconSize - 1 ? row * c + c : row * c + c + 1, height);
 }
 
 } // namespace GridDetail
@@ -167,26 +176,17 @@ int CellRight(int column, int c, int width)
 // pen, a refresh of the cells that changed) therefore leaves exactly the whole image's pixels,
 // and the cells of the whole image may be painted in any order.
 template <class L, class P, class Shades>
-void DrawCellOn(const PixelPlane<P>& whole, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row,
+void DrawCellOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int cellSize, bool showGrid, int row,
                 int column, const Shades& shades)
 {
     const int c = std::max(cellSize, 0);
-    const int x0 = column * c, y0 = row * c;
-    PixelPlane<P> plane = whole;
-    plane.Width = GridDetail::CellRight<L>(column, c, whole.Width) + 1;
-    if (row < L::IconSize - 1)
-        plane.Height = std::min(plane.Height, y0 + c);
+    const int y0 = row * c, end = GridDetail::CellRowsEnd<L>(row, c, plane.Height);
+    const int right = GridDetail::CellRight<L>(column, c, plane.Width);
     const P color = shades.Cell(row, column);
-    const P black = shades.Black();
-    if (!GetTransparent(icon, row, column)) {
-        GridDetail::PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, color, showGrid ? black : color);
-        return;
-    }
-    const P white = shades.White();
-    GridDetail::PaintOutlinedSquare(plane, x0, y0, x0 + c, y0 + c, white, showGrid ? black : white);
-    const int m = std::max(1, (c + 1) / 6);
-    const int cx = x0 + (c + 1) / 2, cy = y0 + (c + 1) / 2;
-    GridDetail::PaintOutlinedSquare(plane, cx - m, cy - m, cx + m, cy + m, color, black);
+    const bool transparent = GetTransparent(icon, row, column);
+    for (int y = y0; y < end; ++y)
+        GridDetail::PaintCellRow(plane.Row(y), column * c, right, c, y - y0, showGrid, color, transparent,
+                                 shades.Black(), shades.White());
 }
 
 // Every cell, a row of cells at a time: within a row of cells only the first pixel row of each
@@ -205,8 +205,7 @@ void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int 
             colors[column] = shades.Cell(row, column);
             transparent[column] = GetTransparent(icon, row, column);
         }
-        const int y0 = row * c;
-        const int end = std::min(row < L::IconSize - 1 ? y0 + c : y0 + c + 1, plane.Height);
+        const int y0 = row * c, end = GridDetail::CellRowsEnd<L>(row, c, plane.Height);
         std::array<int, 6> paintedAt;
         paintedAt.fill(-1);
         for (int y = y0; y < end; ++y) {

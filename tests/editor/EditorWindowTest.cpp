@@ -386,6 +386,34 @@ TEST_F(EditorWindowTest, ClearCommandsAndRotations)
     EXPECT_EQ(Icon(), before);
 }
 
+// A command that changes every cell redraws the whole grid, one that changes a few cells only
+// those; either way the grid and the actual-size preview show the icon as it now is, also
+// after an undo and after a refresh that changes nothing.
+TEST_F(EditorWindowTest, TheGridAndThePreviewFollowEveryCommand)
+{
+    const auto expectShown = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QImage grid;
+        DrawEnlargedImage(grid, Icon(), window->CellSize(), true);
+        EXPECT_EQ(ShownGrid(), grid);
+        EXPECT_EQ(Part<TImageControl>("Image_Icon")->Bitmap(), IconToBitmap(Icon(), SystemColor::ButtonFace));
+    };
+    Picker()->SetSelectedLeftIndex(Ink());
+    Action("CleartoCurrentColor1")->trigger();
+    expectShown("a clear to the current colour");
+    Action("CleartoTransparent1")->trigger();
+    expectShown("a clear to transparent");
+    SetPixelIndex(window->Document().Icon, 2, 3, Ink());
+    window->Update_All();
+    expectShown("one changed pixel");
+    Action("RotateDown1")->trigger();
+    expectShown("a rotation");
+    Action("Undo1")->trigger();
+    expectShown("an undo");
+    window->Update_All();
+    expectShown("a refresh that changes nothing");
+}
+
 TEST_F(EditorWindowTest, ReplaceReportsItsCount)
 {
     const int background = NearestPaletteIndex(Icon(), NewDocumentBackground<L>());
