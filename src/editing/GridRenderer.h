@@ -190,7 +190,9 @@ void DrawCellOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int cell
 }
 
 // Every cell, a row of cells at a time: within a row of cells only the first pixel row of each
-// kind (CellRowKind) is painted cell by cell; the others are copies of it.
+// kind (CellRowKind) is painted cell by cell; the others are copies of it. A row of cells whose
+// pixels (colour and transparency) repeat the row above copies that row's pixel rows as well,
+// so a plain background, and a new icon, is painted once.
 template <class L, class P, class Shades>
 void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int cellSize, bool showGrid,
                     const Shades& shades)
@@ -198,16 +200,22 @@ void DrawEnlargedOn(const PixelPlane<P>& plane, const Icon_Record<L>& icon, int 
     static_assert(sizeof(P) == 1 || sizeof(P) == 3 || sizeof(P) == 4, "a pixel is its bytes, without padding");
     const int c = std::max(cellSize, 0);
     const P black = shades.Black(), white = shades.White();
-    std::array<P, L::IconSize> colors;
-    std::array<bool, L::IconSize> transparent;
+    std::array<P, L::IconSize> colors, colorsAbove;
+    std::array<bool, L::IconSize> transparent, transparentAbove;
+    // The pixel row last painted of each kind; it stays valid while the rows of cells repeat.
+    std::array<int, 6> paintedAt;
     for (int row = 0; row < L::IconSize; ++row) {
         for (int column = 0; column < L::IconSize; ++column) {
             colors[column] = shades.Cell(row, column);
             transparent[column] = GetTransparent(icon, row, column);
         }
+        const bool repeatsAbove = row > 0 && transparent == transparentAbove &&
+                                  std::memcmp(colors.data(), colorsAbove.data(), sizeof colors) == 0;
+        if (!repeatsAbove)
+            paintedAt.fill(-1);
+        colorsAbove = colors;
+        transparentAbove = transparent;
         const int y0 = row * c, end = GridDetail::CellRowsEnd<L>(row, c, plane.Height);
-        std::array<int, 6> paintedAt;
-        paintedAt.fill(-1);
         for (int y = y0; y < end; ++y) {
             int& source = paintedAt[std::size_t(GridDetail::CellRowKind(y - y0, c))];
             if (source >= 0) {

@@ -173,17 +173,36 @@ TEST(GridRendererTest, ThirtyTwoBitImageHasTheSamePixels)
 // The whole image, painted a row of cells at a time with repeated pixel rows copied, has the
 // pixels of its cells painted one by one, in every layout's size, at small cell sizes (where
 // the marker's rows and the grid lines coincide) and large ones, with and without the grid.
+// The icon's rows come in fours: a random row, two that repeat it (copied whole), and one that
+// repeats it but for one pixel's colour, or in the next four one pixel's transparency; the last
+// row repeats the one above, so the bottom grid line is a copied row too.
 template <class Layout>
 void ExpectWholeImageIsItsCells()
 {
     Icon_Record<Layout> icon;
     NewIcon(icon);
     std::mt19937 random(Layout::IconSize * 1000 + Layout::IconColors);
-    for (int r = 0; r < Layout::IconSize; ++r)
+    const auto repeatRowAbove = [&](int r) {
         for (int c = 0; c < Layout::IconSize; ++c) {
-            SetPixelIndex(icon, r, c, int(random() % Layout::IconColors));
-            SetTransparent(icon, r, c, random() % 3 == 0);
+            SetPixelIndex(icon, r, c, GetPixelIndex(icon, r - 1, c));
+            SetTransparent(icon, r, c, GetTransparent(icon, r - 1, c));
         }
+    };
+    for (int r = 0; r < Layout::IconSize; ++r) {
+        if (r % 4 == 0) {
+            for (int c = 0; c < Layout::IconSize; ++c) {
+                SetPixelIndex(icon, r, c, int(random() % Layout::IconColors));
+                SetTransparent(icon, r, c, random() % 3 == 0);
+            }
+            continue;
+        }
+        repeatRowAbove(r);
+        if (r % 8 == 3)
+            SetPixelIndex(icon, r, 2, (GetPixelIndex(icon, r, 2) + 1) % Layout::IconColors);
+        if (r % 8 == 7)
+            SetTransparent(icon, r, 1, !GetTransparent(icon, r, 1));
+    }
+    repeatRowAbove(Layout::IconSize - 1);
     for (int cell = 0; cell <= 24; ++cell)
         for (const bool grid : {true, false})
             for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32}) {
