@@ -8,6 +8,48 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// The swatches and the circle are written straight into the bitmap's 24-bit rows. Qt's
+// painter hands a fill of many rows (a large swatch, the circle of one) to its thread pool,
+// which starts worker threads, at start-up too, for a few thousand pixels.
+
+// The box of the given size at (x, y), cut at the bitmap's edges.
+void FillBox(QImage& bitmap, int x, int y, int width, int height, TColor color)
+{
+    const ColorTriple triple = ColorToTriple(color);
+    const int left = MaxOf(x, 0), right = MinOf(x + width, bitmap.width());
+    const int bottom = MinOf(y + height, bitmap.height());
+    for (int row = MaxOf(y, 0); row < bottom; ++row) {
+        std::uint8_t* line = bitmap.scanLine(row);
+        for (int column = left; column < right; ++column)
+            WriteTriple(line + 3 * column, triple);
+    }
+}
+
+// The outline, 2 pixels wide, of the circle of radius r about (cx, cy): the pixels whose
+// centres lie from r - 1 to r + 1 away from it. Lengths are doubled so that the centres,
+// half a pixel in, stay whole numbers.
+void DrawRing(QImage& bitmap, int cx, int cy, int r, TColor color)
+{
+    const ColorTriple triple = ColorToTriple(color);
+    const int inner = MaxOf(2 * r - 2, 0), outer = 2 * r + 2;
+    const int left = MaxOf(cx - r - 1, 0), right = MinOf(cx + r, bitmap.width() - 1);
+    const int bottom = MinOf(cy + r, bitmap.height() - 1);
+    for (int y = MaxOf(cy - r - 1, 0); y <= bottom; ++y) {
+        std::uint8_t* line = bitmap.scanLine(y);
+        const int dy = 2 * (y - cy) + 1;
+        for (int x = left; x <= right; ++x) {
+            const int dx = 2 * (x - cx) + 1;
+            const int distance = dx * dx + dy * dy;
+            if (distance >= inner * inner && distance <= outer * outer)
+                WriteTriple(line + 3 * x, triple);
+        }
+    }
+}
+
+} // namespace
+
 TMoxZoomColorPicker::TMoxZoomColorPicker(QWidget* parent)
     : TMoxZoomScrollBox(parent)
     , palette_(StandardPalette())
@@ -173,8 +215,6 @@ void TMoxZoomColorPicker::DrawSwatches() const
         bitmap = QImage(size, QImage::Format_BGR888);
     bitmap.fill(ToQColor(Color()));
 
-    QPainter painter(&bitmap);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     const int r = s / 2 - 3;
     const int x = MaxOf(2, r / 3);
     for (int k = 0; k < colors_; ++k) {
@@ -182,27 +222,26 @@ void TMoxZoomColorPicker::DrawSwatches() const
         const int y0 = (k / colorsPerRow_) * s;
         const int cx = x0 + s / 2;
         const int cy = y0 + s / 2;
-        const QColor c = ToQColor(palette_[static_cast<std::size_t>(k)]);
+        const TColor c = palette_[static_cast<std::size_t>(k)];
         // The square covers x0..x0+s and y0..y0+s, so neighbours share their outline.
-        painter.fillRect(x0, y0, s + 1, s + 1, Qt::black);
-        painter.fillRect(x0 + 1, y0 + 1, s - 1, s - 1, c);
+        FillBox(bitmap, x0, y0, s + 1, s + 1, StandardColor::Black);
+        FillBox(bitmap, x0 + 1, y0 + 1, s - 1, s - 1, c);
 
-        const QColor mark = GreyLevel(palette_[static_cast<std::size_t>(k)]) > 128 ? Qt::black : Qt::white;
-        QPen pen(mark, 2);
-        pen.setJoinStyle(Qt::MiterJoin);
-        if (k == selectedLeftIndex_ && allowLeftClick_ && r > 0) {
-            painter.setPen(pen);
-            painter.setBrush(c);
-            painter.drawEllipse(QRect(cx - r, cy - r, 2 * r, 2 * r));
-        }
+        const TColor mark = GreyLevel(c) > 128 ? StandardColor::Black : StandardColor::White;
+        // The circle is filled with the swatch's own colour, which is there already.
+        if (k == selectedLeftIndex_ && allowLeftClick_ && r > 0)
+            DrawRing(bitmap, cx, cy, r, mark);
         if (k == selectedRightIndex_ && allowRightClick_) {
+            QPainter painter(&bitmap);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             // Lines stop one pixel short of their end point.
+            QPen pen(ToQColor(mark), 2);
+            pen.setJoinStyle(Qt::MiterJoin);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
             painter.drawLine(cx - x, cy - x, cx + x - 1, cy + x - 1);
             painter.drawLine(cx + x, cy - x, cx - x + 1, cy + x - 1);
         }
     }
-    painter.end();
     image_->update();
 }

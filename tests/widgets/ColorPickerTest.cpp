@@ -1,6 +1,7 @@
 #include "widgets/MoxZoomColorPicker.h"
 #include "widgets/MoxZoomScrollBar.h"
 
+#include "common/Colors.h"
 #include "registry/Allocations.h"
 #include "widgets/WidgetAllocations.h"
 
@@ -185,6 +186,50 @@ TEST(ColorPicker, DrawsOutlinedSwatchesAndBothMarks)
     EXPECT_EQ(PixelAt(*picker, 170, 28), white) << "outside the ring";
     // The bitmap ends at 8 * 24; the payload's last column, past it, closes the grid.
     EXPECT_EQ(picker->SwatchImage()->Bitmap().width(), 192);
+}
+
+// The circle of the selected swatch, at small and large swatches, on a light and a dark
+// colour: where it crosses the lines through its centre it is two pixels wide, at r - 1 and r
+// from the centre on each side, in the mark colour, with the swatch's own colour inside and
+// outside it.
+TEST(ColorPicker, TheSelectedCircleIsTwoPixelsWideAtEverySize)
+{
+    const struct
+    {
+        const char* name;
+        int width, colors, perRow;
+    } cases[] = {
+        {"16 colours, 8 to a row", 202, 16, 8},
+        {"2 colours, 2 to a row", 202, 2, 2},
+        {"2 colours in a wide picker", 420, 2, 2},
+        {"256 colours, 16 to a row", 202, 256, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picker = ShownPicker(c.width, 400, c.colors, c.perRow);
+        ASSERT_FALSE(picker->VVisible()); // the swatches start at the bitmap's top
+        const int k = c.colors - 1;
+        picker->SetSelectedLeftIndex(k);
+        const int s = picker->ButtonSize(), r = s / 2 - 3;
+        ASSERT_GT(r, 1);
+        const int cx = (k % c.perRow) * s + s / 2, cy = (k / c.perRow) * s + s / 2;
+        const TColor color = picker->GetPalette()[std::size_t(k)];
+        const TColor mark = GreyLevel(color) > 128 ? MakeColor(0, 0, 0) : MakeColor(255, 255, 255);
+        EXPECT_EQ(PixelAt(*picker, cx, cy), color);
+        for (const int side : {-1, 1}) {
+            // x and y of the pixels at d from the centre on this side (d counted from 0).
+            const auto at = [&](int d) { return side < 0 ? -d - 1 : d; };
+            for (const bool across : {true, false}) {
+                const auto pixel = [&](int d) {
+                    return across ? PixelAt(*picker, cx + at(d), cy) : PixelAt(*picker, cx, cy + at(d));
+                };
+                EXPECT_EQ(pixel(r - 2), color) << "inside, side " << side << (across ? " across" : " down");
+                EXPECT_EQ(pixel(r - 1), mark) << "side " << side << (across ? " across" : " down");
+                EXPECT_EQ(pixel(r), mark) << "side " << side << (across ? " across" : " down");
+                EXPECT_EQ(pixel(r + 1), color) << "outside, side " << side << (across ? " across" : " down");
+            }
+        }
+    }
 }
 
 TEST(ColorPicker, PaletteInAndOut)
