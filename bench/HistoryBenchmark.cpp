@@ -1,4 +1,4 @@
-// The costs of the edit history and of the flood fill.
+// The costs of the edit history, of the flood fill and of a rotation.
 //
 //   history_bench [--benchmark_repetitions=5 --benchmark_report_aggregates_only=true]
 //
@@ -172,6 +172,22 @@ void FloodSpiral(benchmark::State& state)
 BENCHMARK_TEMPLATE(FloodSpiral, IconLayout<64, 2>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(FloodSpiral, IconLayout<64, 16>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(FloodSpiral, IconLayout<64, 256>)->Unit(benchmark::kMicrosecond);
+
+// One "Rotate Left" of a random picture over a palette of distinct colours: every pixel
+// moves, by its colour.
+template <class L>
+void RotateWholePicture(benchmark::State& state)
+{
+    std::mt19937 random(17);
+    Icon_Record<L> icon = testpictures::RandomPicture<L>(random);
+    for (auto _ : state) {
+        RotateLeft(icon);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_TEMPLATE(RotateWholePicture, IconLayout<64, 2>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(RotateWholePicture, IconLayout<64, 16>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(RotateWholePicture, IconLayout<64, 256>)->Unit(benchmark::kMicrosecond);
 
 // Keeps the times of every plain run (or the median of repetitions), to print ratios at the
 // end: real time, and CPU time, which other work on a shared machine disturbs less.

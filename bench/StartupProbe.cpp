@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -23,10 +24,12 @@ int main(int argc, char** argv)
         window.menuBar()->addMenu(QStringLiteral("&File"));
         window.statusBar()->showMessage(QStringLiteral("Ready"));
         window.showMaximized();
+        if (argc > 2) std::_Exit(0);
         return application.exec();
     }
     InitialiseApplication(application);
     TForm_Main_Monoglyph window;
     window.showMaximized();
+    if (argc > 2) std::_Exit(0);
     return application.exec();
 }
