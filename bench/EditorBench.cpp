@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
 
 static_assert(ProgramLayout::IconSize == 64, "measured on a 64 x 64 program");
@@ -85,8 +87,32 @@ void BM_UpdateAllWithPaint_Unchanged(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateAllWithPaint_Unchanged)->Unit(benchmark::kMicrosecond);
 
-// A full refresh after every pixel changed (a clear to another colour): the whole grid.
+// A full refresh after every pixel changed: the whole grid. Two pictures in turn, in which
+// every pixel differs from the other picture's and no row of pixels repeats the row above.
 void BM_UpdateAllWithPaint_EveryCellChanged(benchmark::State& state)
+{
+    const auto window = LargeGridWindow();
+    PaintNow();
+    std::array<Icon_Record<ProgramLayout>, 2> pictures{window->Document().Icon, window->Document().Icon};
+    for (int r = 0; r < ProgramLayout::IconSize; ++r)
+        for (int c = 0; c < ProgramLayout::IconSize; ++c)
+            for (int k = 0; k < 2; ++k)
+                SetPixelIndex(pictures[std::size_t(k)], r, c, (r * 5 + c + k) % ProgramLayout::IconColors);
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->Document().Icon = pictures[std::size_t(next)];
+        next = 1 - next;
+        state.ResumeTiming();
+        window->Update_All();
+        PaintNow();
+    }
+}
+BENCHMARK(BM_UpdateAllWithPaint_EveryCellChanged)->Unit(benchmark::kMicrosecond);
+
+// The same after a clear to another colour: every cell changed, but every row of cells is
+// the same, so the grid is painted once and copied.
+void BM_UpdateAllWithPaint_PlainClear(benchmark::State& state)
 {
     const auto window = LargeGridWindow();
     PaintNow();
@@ -101,7 +127,7 @@ void BM_UpdateAllWithPaint_EveryCellChanged(benchmark::State& state)
         PaintNow();
     }
 }
-BENCHMARK(BM_UpdateAllWithPaint_EveryCellChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateAllWithPaint_PlainClear)->Unit(benchmark::kMicrosecond);
 
 // A pen stroke along a row as a person draws it: every move enters the next cell, writes it,
 // shows the pointer's row, column and colour in the status bar, and paints. At the row's
