@@ -2,7 +2,7 @@
 
 #include "common/Palettes.h"
 #include "icon/IconLayout.h"
-#include "platform/Color.h"
+#include "platform/ColorValue.h"
 
 #include <algorithm>
 #include <array>

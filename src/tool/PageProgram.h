@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QStringList>
 
 // The page commands (layout, print) need fonts and printers, and with them the GUI and
@@ -22,8 +21,3 @@ struct TPageProgramStart
         return Layout(args);
     }
 };
-
-// Where the page program is: beside the tool's own executable (a build tree, or an install
-// that keeps both in one folder), else in the install's folder of helper programs, found
-// from the tool's own folder (`../libexec/glyphwright` under any prefix).
-QByteArray PageProgramPath();

@@ -38,6 +38,7 @@ def expected_files(layouts, with_launcher):
     for edge in ICON_EDGES:
         files[f"usr/share/icons/hicolor/{edge}x{edge}/apps/glyphwright.png"] = "-rw-r--r--"
     files["usr/libexec/glyphwright/glyphwright-tool-pages"] = "-rwxr-xr-x"
+    files["usr/libexec/glyphwright/glyphwright-tool-commands"] = "-rwxr-xr-x"
     files["usr/share/doc/glyphwright/copyright"] = "-rw-r--r--"
     files["usr/share/doc/glyphwright/changelog.gz"] = "-rw-r--r--"
     return files

@@ -1,4 +1,5 @@
-// glyphwright-tool: the editor's file work without a window, for scripts and tests.
+// glyphwright-tool-commands: every command of glyphwright-tool, which starts it in its place
+// with its own command line for all but the status report of a readable icon.
 
 #include "tool/PageProgram.h"
 #include "tool/ToolCommands.h"
