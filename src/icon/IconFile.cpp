@@ -5,34 +5,15 @@
 #include "icon/LayoutTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/FilePath.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FileSystemError.h"
 
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Closes a POSIX descriptor on every path out of the reader.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 QString RecommendationFor(std::int64_t size)
 {
@@ -49,12 +30,12 @@ QString RecommendationFor(std::int64_t size)
 // Opens the regular file at path for reading and takes its size. O_NONBLOCK keeps the open
 // of a FIFO without a writer from waiting; anything that is not a regular file is refused
 // right after, before a single byte is read.
-Descriptor OpenRegularFile(const QString& path, std::int64_t& size)
+FileDescriptor OpenRegularFile(const QString& path, std::int64_t& size)
 {
     const QByteArray nativePath = NativePath(path);
     if (nativePath.contains('\0'))
         throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, EINVAL);
-    Descriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
         throw EInOutError::fromErrno(QStringLiteral("Cannot open"), path, errno);
 
@@ -70,20 +51,11 @@ Descriptor OpenRegularFile(const QString& path, std::int64_t& size)
 }
 
 // Reads up to count bytes from the start of the file; fewer arrive only at its end.
-std::int64_t ReadUpTo(const Descriptor& file, const QString& path, std::uint8_t* destination, std::int64_t count)
+std::int64_t ReadUpTo(const FileDescriptor& file, const QString& path, std::uint8_t* destination, std::int64_t count)
 {
-    std::int64_t arrived = 0;
-    while (arrived < count) {
-        const ssize_t n = ::read(file.get(), destination + arrived, static_cast<size_t>(count - arrived));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EInOutError::fromErrno(QStringLiteral("Cannot read"), path, errno);
-        }
-        if (n == 0)
-            break; // the end of the file, or it shrank after its size was taken
-        arrived += n;
-    }
+    const std::int64_t arrived = ReadUpTo(file, destination, count);
+    if (arrived < 0)
+        throw EInOutError::fromErrno(QStringLiteral("Cannot read"), path, errno);
     return arrived;
 }
 
@@ -99,7 +71,7 @@ QString WrongSizeMessage(const QString& path, std::int64_t expectedSize, std::in
 QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64_t expectedSize)
 {
     std::int64_t size = 0;
-    const Descriptor file = OpenRegularFile(path, size);
+    const FileDescriptor file = OpenRegularFile(path, size);
     if (size != expectedSize)
         return WrongSizeMessage(path, expectedSize, size);
     return ReadUpTo(file, path, destination, expectedSize) == expectedSize ? QString()
@@ -109,7 +81,7 @@ QString ReadIconBytes(const QString& path, std::uint8_t* destination, std::int64
 FileStart ReadFileStart(const QString& path, int count)
 {
     FileStart start;
-    const Descriptor file = OpenRegularFile(path, start.Size);
+    const FileDescriptor file = OpenRegularFile(path, start.Size);
     start.Bytes.resize(count);
     start.Bytes.resize(ReadUpTo(file, path, reinterpret_cast<std::uint8_t*>(start.Bytes.data()), count));
     return start;

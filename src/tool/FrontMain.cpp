@@ -10,6 +10,7 @@
 
 #include "icon/StatusReport.h"
 #include "icon/Variants.h"
+#include "platform/FileDescriptor.h"
 #include "tool/HelperPrograms.h"
 #include "tool/StandardStreams.h"
 #include "tool/ToolExit.h"
@@ -24,24 +25,6 @@
 
 namespace {
 
-// Closes the descriptor it holds when it goes.
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The icon in the file when the file is a regular one (or a link to one) of exactly the
 // layout's size and all of it reads; nothing otherwise. Opening does not wait on a FIFO.
 template <class L>
@@ -49,19 +32,12 @@ std::optional<Icon_Record<L>> ReadWholeIcon(const char* path)
 {
     const FileDescriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status;
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size != L::IconFileSize)
         return std::nullopt;
     Icon_Record<L> icon;
-    std::size_t done = 0;
-    while (done < icon.Bytes.size()) {
-        const ssize_t n = ::read(file.Get(), icon.Bytes.data() + done, icon.Bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return std::nullopt;
-        done += std::size_t(n);
-    }
+    if (ReadUpTo(file, icon.Bytes.data(), L::IconFileSize) != L::IconFileSize)
+        return std::nullopt;
     return icon;
 }
 
