@@ -75,6 +75,19 @@ void PaintNow()
     QCoreApplication::processEvents();
 }
 
+// Times full refreshes with their paint, each after a change made while the clock stands.
+template <class Change>
+void TimeFullRefreshes(benchmark::State& state, TForm_Main_Monoglyph& window, Change change)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        change();
+        state.ResumeTiming();
+        window.Update_All();
+        PaintNow();
+    }
+}
+
 // A full refresh while the picture is as it was drawn last: nothing to paint.
 void BM_UpdateAllWithPaint_Unchanged(benchmark::State& state)
 {
@@ -99,14 +112,10 @@ void BM_UpdateAllWithPaint_EveryCellChanged(benchmark::State& state)
             for (int k = 0; k < 2; ++k)
                 SetPixelIndex(pictures[std::size_t(k)], r, c, (r * 5 + c + k) % ProgramLayout::IconColors);
     int next = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    TimeFullRefreshes(state, *window, [&] {
         window->Document().Icon = pictures[std::size_t(next)];
         next = 1 - next;
-        state.ResumeTiming();
-        window->Update_All();
-        PaintNow();
-    }
+    });
 }
 BENCHMARK(BM_UpdateAllWithPaint_EveryCellChanged)->Unit(benchmark::kMicrosecond);
 
@@ -118,14 +127,10 @@ void BM_UpdateAllWithPaint_PlainClear(benchmark::State& state)
     PaintNow();
     TColor colors[2] = {StandardColor::Red, StandardColor::Silver};
     int next = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    TimeFullRefreshes(state, *window, [&] {
         ClearIcon(window->Document().Icon, colors[next], false);
         next = 1 - next;
-        state.ResumeTiming();
-        window->Update_All();
-        PaintNow();
-    }
+    });
 }
 BENCHMARK(BM_UpdateAllWithPaint_PlainClear)->Unit(benchmark::kMicrosecond);
 
