@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -43,17 +44,58 @@ public:
         begun_ = true;
     }
 
-    // Codes the indices after those given before. The coder's state lives in locals here,
-    // so that the chain from one lookup to the next stays in registers.
+    // Codes the indices after those given before. Where the strings of the indices given
+    // last were long, the coder looks four indices ahead (fourAhead_) as well; where they
+    // were short, that look would nearly always miss and only cost time.
     void Add(const std::uint8_t* indices, int count)
     {
+        const int codes = lookAhead_ ? AddIndices<true>(indices, count) : AddIndices<false>(indices, count);
+        lookAhead_ = codes * 8 < count;
+    }
+
+    // An image without pixels is a clear code and the end code.
+    void Finish()
+    {
+        if (begun_)
+            Emit(prefix_, width_, accumulator_, bitCount_);
+        Emit(endCode_, width_, accumulator_, bitCount_);
+        if (bitCount_ > 0)
+            PutByte(std::uint8_t(accumulator_));
+        if (blockFill_ > 0)
+            WriteBlock();
+    }
+
+private:
+    // Returns the number of codes put out. The coder's state lives in locals here, so that
+    // the chain from one lookup to the next stays in registers.
+    template <bool LookAhead>
+    int AddIndices(const std::uint8_t* indices, int count)
+    {
+        int codes = 0;
         int prefix = prefix_, next = nextCode_, width = width_, bits = bitCount_;
         std::uint64_t accumulator = accumulator_;
-        for (int i = 0; i < count; ++i) {
-            const int index = indices[i];
+        // Extensions in a row since the string coded as runFrom, counted within this call so
+        // that the four indices behind them are at hand.
+        int runFrom = prefix, run = 0;
+        int i = 0;
+        while (i < count) {
+            if (LookAhead && count - i >= 4) {
+                const std::uint64_t four = FourAt(indices + i);
+                const std::uint64_t skip = fourAhead_[prefix];
+                if (std::uint32_t(skip) != 0 && (skip >> 32) == four) {
+                    prefix = int(std::uint32_t(skip));
+                    runFrom = prefix;
+                    run = 0;
+                    i += 4;
+                    continue;
+                }
+            }
+            const int index = indices[i++];
             const std::uint32_t child = lastChild_[prefix];
             if ((child >> 16) == std::uint32_t(index) + 1) {
                 prefix = int(child & 0xFFFF);
+                if (LookAhead)
+                    CountExtension(indices + i, prefix, runFrom, run);
                 continue;
             }
             const std::uint32_t pair = (std::uint32_t(index) << 24) | (std::uint32_t(prefix) << 12);
@@ -65,6 +107,8 @@ public:
             }
             if (entry != 0) {
                 prefix = int(entry & CodeMask);
+                if (LookAhead)
+                    CountExtension(indices + i, prefix, runFrom, run);
                 continue;
             }
             // Code 4096 is followed at once by a clear code; nothing can look it up.
@@ -73,7 +117,10 @@ public:
                 lastChild_[prefix] = ((std::uint32_t(index) + 1) << 16) | std::uint32_t(next);
             }
             Emit(prefix, width, accumulator, bits);
+            ++codes;
             prefix = index;
+            runFrom = prefix;
+            run = 0;
             if (++next > (1 << width)) {
                 if (width == 12) {
                     Emit(clearCode_, width, accumulator, bits);
@@ -90,21 +137,10 @@ public:
         width_ = width;
         accumulator_ = accumulator;
         bitCount_ = bits;
+        return codes;
     }
 
-    // An image without pixels is a clear code and the end code.
-    void Finish()
-    {
-        if (begun_)
-            Emit(prefix_, width_, accumulator_, bitCount_);
-        Emit(endCode_, width_, accumulator_, bitCount_);
-        if (bitCount_ > 0)
-            PutByte(std::uint8_t(accumulator_));
-        if (blockFill_ > 0)
-            WriteBlock();
-    }
 
-private:
     // At most 4096 entries: the table is never more than half full, so a probe rarely
     // goes past its first slot or two.
     static constexpr std::uint32_t Slots = 8192;
@@ -119,6 +155,25 @@ private:
         nextCode_ = clearCode_ + 2;
         slots_.fill(0);
         lastChild_.fill(0);
+        fourAhead_.fill(0);
+    }
+
+    // The string has grown by the index before end to the code prefix; after four such
+    // steps from runFrom, the way is kept in fourAhead_.
+    void CountExtension(const std::uint8_t* end, int prefix, int& runFrom, int& run)
+    {
+        if (++run < 4)
+            return;
+        fourAhead_[runFrom] = (FourAt(end - 4) << 32) | std::uint32_t(prefix);
+        runFrom = prefix;
+        run = 0;
+    }
+
+    static std::uint64_t FourAt(const std::uint8_t* indices)
+    {
+        std::uint32_t four;
+        std::memcpy(&four, indices, sizeof four);
+        return four;
     }
 
     // Appends the code's width bits above the bits waiting in the accumulator and puts out
@@ -159,6 +214,7 @@ private:
     bool begun_ = false;
     std::uint64_t accumulator_ = 0;
     int bitCount_ = 0;
+    bool lookAhead_ = false;
     std::size_t blockFill_ = 0;
     std::array<std::uint8_t, 256> block_{};
     // Each slot: index << 24 | prefix << 12 | code, 0 when empty (codes start at 4).
@@ -168,6 +224,11 @@ private:
     // and find it here without probing. Every entry found here is also in the table, so the
     // codes are the table's.
     std::array<std::uint32_t, 4096> lastChild_{};
+    // By code: the code reached from it through the next four indices, as
+    // indices << 32 | code, 0 for none. Filled when four lookups in a row extended the string,
+    // so a string that comes back with the same four indices behind it skips them in one
+    // lookup. Codes stand until the dictionary is cleared, and this table with them.
+    std::array<std::uint64_t, 4096> fourAhead_{};
 };
 
 } // namespace

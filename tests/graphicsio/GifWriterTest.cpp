@@ -6,6 +6,8 @@
 #include "TestUtilities.h"
 #include "WriterTestUtilities.h"
 
+#include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -249,6 +251,88 @@ TEST_F(GifWriterTest, DictionaryIsClearedWhenCode4096IsAssigned)
         EXPECT_EQ(gif.codes[clears[k] + 1].width, 9);
     }
 }
+
+// The codes of a plain greedy coder: the longest string in the dictionary, a map of
+// (prefix, index) pairs, then the pair added; cleared when code 4096 would be needed.
+std::vector<Code> GreedyCodes(const std::vector<int>& indices, int minimumCodeSize)
+{
+    const int clear = 1 << minimumCodeSize;
+    std::map<std::pair<int, int>, int> dictionary;
+    int width = minimumCodeSize + 1, next = clear + 2;
+    std::vector<Code> codes{{clear, width}};
+    int prefix = indices.front();
+    for (std::size_t i = 1; i < indices.size(); ++i) {
+        const auto found = dictionary.find({prefix, indices[i]});
+        if (found != dictionary.end()) {
+            prefix = found->second;
+            continue;
+        }
+        codes.push_back({prefix, width});
+        if (next < 4096)
+            dictionary[{prefix, indices[i]}] = next;
+        prefix = indices[i];
+        if (++next > (1 << width)) {
+            if (width == 12) {
+                codes.push_back({clear, width});
+                dictionary.clear();
+                next = clear + 2;
+                width = minimumCodeSize + 1;
+            } else {
+                ++width;
+            }
+        }
+    }
+    codes.push_back({prefix, width});
+    codes.push_back({clear + 1, width});
+    return codes;
+}
+
+// Long strings, where the coder also looks four indices ahead, and short ones, where it
+// does not, in one picture and across the dictionary's clears: the codes are those of the
+// plain greedy coder, every one.
+struct StringCase
+{
+    const char* name;
+    int width, height;
+    std::function<int(int x, int y)> indexOf;
+};
+void PrintTo(const StringCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GifStringTest : public GifWriterTest, public ::testing::WithParamInterface<StringCase>
+{
+};
+
+TEST_P(GifStringTest, CodesAreThoseOfAPlainGreedyCoder)
+{
+    const StringCase& c = GetParam();
+    const TPaletteArray palette = DistinctPalette();
+    std::vector<int> pixels;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            pixels.push_back(c.indexOf(x, y));
+    const ParsedGif gif = Parse(Write(FromIndices(c.width, c.height, palette, c.indexOf), palette, 256));
+    ASSERT_EQ(gif.indices, pixels);
+    EXPECT_EQ(gif.codes, GreedyCodes(pixels, 8));
+}
+
+int Noise(int x, int y)
+{
+    return int((std::uint32_t(x) * 2654435761u ^ std::uint32_t(y) * 40503u) >> 13) % 256;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, GifStringTest,
+    ::testing::Values(
+        StringCase{"cells_of_16_with_a_grid", 1025, 200,
+                   [](int x, int y) { return x % 16 == 0 || y % 16 == 0 ? 0 : 1 + (x / 16 * 7 + y / 16 * 3) % 12; }},
+        StringCase{"one_noisy_row_repeated_across_clears", 997, 60, [](int x, int) { return Noise(x, 0); }},
+        StringCase{"blocks_of_repeated_rows_between_noisy_rows", 640, 120,
+                   [](int x, int y) { return y % 10 == 0 ? Noise(x, y) : (x / 5 + y / 10) % 4; }},
+        StringCase{"one_colour_in_short_rows", 3, 900, [](int, int) { return 9; }}),
+    [](const ::testing::TestParamInfo<StringCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GifWriterTest, ProgressAroundMappingAndEncoding)
 {
