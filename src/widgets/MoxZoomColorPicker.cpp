@@ -8,23 +8,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 // The swatches and the circle are written straight into the bitmap's 24-bit rows. Qt's
 // painter hands a fill of many rows (a large swatch, the circle of one) to its thread pool,
 // which starts worker threads, at start-up too, for a few thousand pixels.
 
-// The box of the given size at (x, y), cut at the bitmap's edges.
+// The box of the given size at (x, y), cut at the bitmap's edges: its first row written
+// pixel by pixel, the others copied from it.
 void FillBox(QImage& bitmap, int x, int y, int width, int height, TColor color)
 {
-    const ColorTriple triple = ColorToTriple(color);
     const int left = MaxOf(x, 0), right = MinOf(x + width, bitmap.width());
-    const int bottom = MinOf(y + height, bitmap.height());
-    for (int row = MaxOf(y, 0); row < bottom; ++row) {
-        std::uint8_t* line = bitmap.scanLine(row);
-        for (int column = left; column < right; ++column)
-            WriteTriple(line + 3 * column, triple);
-    }
+    const int top = MaxOf(y, 0), bottom = MinOf(y + height, bitmap.height());
+    if (left >= right || top >= bottom)
+        return;
+    const qsizetype stride = bitmap.bytesPerLine();
+    std::uint8_t* const first = bitmap.bits() + top * stride + 3 * left;
+    const ColorTriple triple = ColorToTriple(color);
+    for (int column = 0; column < right - left; ++column)
+        WriteTriple(first + 3 * column, triple);
+    for (std::uint8_t* line = first + stride; line < first + (bottom - top) * stride; line += stride)
+        std::memcpy(line, first, std::size_t(3 * (right - left)));
 }
 
 // The outline, 2 pixels wide, of the circle of radius r about (cx, cy): the pixels whose

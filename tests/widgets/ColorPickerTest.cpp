@@ -188,6 +188,54 @@ TEST(ColorPicker, DrawsOutlinedSwatchesAndBothMarks)
     EXPECT_EQ(picker->SwatchImage()->Bitmap().width(), 192);
 }
 
+// Without marks, every pixel of the swatch bitmap is the obvious one: the outlines, which
+// neighbours share, black; a swatch's inside its colour; the place of a missing swatch in a
+// last row that is not full the picker's own colour, where no outline closes it.
+TEST(ColorPicker, EverySwatchIsItsColourInsideABlackOutline)
+{
+    const struct
+    {
+        const char* name;
+        int width, height, colors, perRow;
+    } cases[] = {
+        {"16 colours, 8 to a row", 202, 100, 16, 8},
+        {"256 colours that scroll", 202, 400, 256, 8},
+        {"2 colours, 2 to a row", 202, 120, 2, 2},
+        {"10 colours, 4 to a row: a last row of two", 202, 200, 10, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picker = ShownPicker(c.width, c.height, c.colors, c.perRow);
+        picker->SetAllowLeftClick(false);
+        picker->SetAllowRightClick(false);
+        const QImage& bitmap = picker->SwatchImage()->Bitmap();
+        const int s = picker->ButtonSize();
+        const TPaletteArray palette = picker->GetPalette();
+        int wrong = 0;
+        // Swatch k's outline is the square from (x0, y0) to (x0 + s, y0 + s), both ends in.
+        const auto onOutlineOf = [&](int k, int x, int y) {
+            const int x0 = k % c.perRow * s, y0 = k / c.perRow * s;
+            return k < c.colors && x >= x0 && x <= x0 + s && y >= y0 && y <= y0 + s
+                && (x == x0 || x == x0 + s || y == y0 || y == y0 + s);
+        };
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x) {
+                const int k = y / s * c.perRow + x / s;
+                bool outline = false;
+                for (const int left : {0, 1})
+                    for (const int up : {0, 1})
+                        if (x / s >= left && y / s >= up)
+                            outline = outline || onOutlineOf(k - left - up * c.perRow, x, y);
+                const TColor expected = outline ? MakeColor(0, 0, 0)
+                                        : k < c.colors ? palette[std::size_t(k)]
+                                                       : picker->Color();
+                if (PixelAt(*picker, x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") of swatch " << k;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The circle of the selected swatch, at small and large swatches, on a light and a dark
 // colour: where it crosses the lines through its centre it is two pixels wide, at r - 1 and r
 // from the centre on each side, in the mark colour, with the swatch's own colour inside and
