@@ -113,9 +113,9 @@ void Answer(int channel, int error, int fd)
     ::_exit(0);
 }
 
-QByteArray Message(char kind, const Record& record, const QByteArray& path)
+std::string Message(char kind, const Record& record, const std::string& path)
 {
-    QByteArray message(1, kind);
+    std::string message(1, kind);
     message.append(reinterpret_cast<const char*>(&record), sizeof record);
     message.append(path);
     return message;
@@ -154,18 +154,18 @@ NameGuard::~NameGuard()
     }
 }
 
-void NameGuard::watch(const QByteArray& path, int fd)
+void NameGuard::watch(const std::string& path, int fd)
 {
     struct stat status{};
-    if (channel_ < 0 || path.size() > PATH_MAX || ::fstat(fd, &status) != 0)
+    if (channel_ < 0 || path.size() > std::size_t(PATH_MAX) || ::fstat(fd, &status) != 0)
         return;
     send(Message('W', Record{status.st_dev, status.st_ino, static_cast<std::uint32_t>(path.size())}, path));
 }
 
-int NameGuard::create(const QByteArray& path)
+int NameGuard::create(const std::string& path)
 {
-    const auto plainly = [&path] { return ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); };
-    if (channel_ < 0 || path.size() > PATH_MAX)
+    const auto plainly = [&path] { return ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); };
+    if (channel_ < 0 || path.size() > std::size_t(PATH_MAX))
         return plainly();
     if (!send(Message('C', Record{0, 0, static_cast<std::uint32_t>(path.size())}, path)))
         return plainly();
@@ -199,21 +199,21 @@ int NameGuard::create(const QByteArray& path)
 
 void NameGuard::release()
 {
-    send(QByteArrayLiteral("R"));
+    send("R");
 }
 
-bool NameGuard::send(const QByteArray& message)
+bool NameGuard::send(const std::string& message)
 {
-    const char* at = message.constData();
-    qsizetype left = message.size();
+    const char* at = message.data();
+    std::size_t left = message.size();
     while (left > 0) {
-        const ssize_t n = ::send(channel_, at, static_cast<size_t>(left), MSG_NOSIGNAL);
+        const ssize_t n = ::send(channel_, at, left, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false; // the watcher is gone: nothing is watched
         at += n;
-        left -= n;
+        left -= static_cast<std::size_t>(n);
     }
     return true;
 }

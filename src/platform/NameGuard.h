@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 #include <sys/types.h>
 
@@ -24,18 +24,18 @@ public:
 
     // From now on the name path is to be removed should this process end: the name of the
     // file open as fd, or the name it is about to be given (link, rename).
-    void watch(const QByteArray& path, int fd);
+    void watch(const std::string& path, int fd);
     // Makes a new file of that name (O_CREAT | O_EXCL, for writing, mode 0600) and watches
     // it: the watcher makes it and hands back its descriptor, so that the name is watched
     // from the moment it exists. Returns the descriptor, or -1 with errno set. Without a
     // watcher, the file is made here.
-    int create(const QByteArray& path);
+    int create(const std::string& path);
     // The name is not ours any more: the watcher leaves it.
     void release();
 
 private:
     // False when the watcher is gone.
-    bool send(const QByteArray& message);
+    bool send(const std::string& message);
 
     int channel_ = -1;
     pid_t watcher_ = -1;

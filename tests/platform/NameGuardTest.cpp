@@ -18,29 +18,29 @@ namespace {
 struct Ending
 {
     const char* name;
-    void (*act)(NameGuard& guard, const QByteArray& path);
+    void (*act)(NameGuard& guard, const std::string& path);
     bool remains;
 
     friend void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 };
 
 const Ending endings[] = {
-    {"KilledWhileWatching", [](NameGuard&, const QByteArray&) { ::raise(SIGKILL); }, false},
-    {"TerminatedWhileWatching", [](NameGuard&, const QByteArray&) { ::raise(SIGTERM); }, false},
+    {"KilledWhileWatching", [](NameGuard&, const std::string&) { ::raise(SIGKILL); }, false},
+    {"TerminatedWhileWatching", [](NameGuard&, const std::string&) { ::raise(SIGTERM); }, false},
     {"KilledAfterRelease",
-     [](NameGuard& guard, const QByteArray&) {
+     [](NameGuard& guard, const std::string&) {
          guard.release();
          ::raise(SIGKILL);
      },
      true},
     {"KilledAfterTheNameWentToAnotherFile",
-     [](NameGuard&, const QByteArray& path) {
-         ::unlink(path.constData());
-         ::close(::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+     [](NameGuard&, const std::string& path) {
+         ::unlink(path.c_str());
+         ::close(::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
          ::raise(SIGKILL);
      },
      true},
-    {"EndedNormally", [](NameGuard&, const QByteArray&) {}, true},
+    {"EndedNormally", [](NameGuard&, const std::string&) {}, true},
 };
 
 class NameGuardTest : public ::testing::TestWithParam<Ending>
@@ -50,13 +50,13 @@ class NameGuardTest : public ::testing::TestWithParam<Ending>
 TEST_P(NameGuardTest, TheWatcherRemovesTheNameOnlyWhileItIsTheProcesssOwn)
 {
     testutil::TempDir dir;
-    const QByteArray path = NativePath(dir.file(QStringLiteral("hidden")));
+    const std::string path = NativePath(dir.file(QStringLiteral("hidden"))).toStdString();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         {
             NameGuard guard;
-            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+            const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
             guard.watch(path, fd);
             GetParam().act(guard, path);
         }
@@ -66,10 +66,10 @@ TEST_P(NameGuardTest, TheWatcherRemovesTheNameOnlyWhileItIsTheProcesssOwn)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     // The watcher is a process of its own: give it a moment to see the end.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (::access(path.constData(), F_OK) == 0 && !GetParam().remains && std::chrono::steady_clock::now() < deadline)
+    while (::access(path.c_str(), F_OK) == 0 && !GetParam().remains && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().remains ? 50 : 0));
-    EXPECT_EQ(::access(path.constData(), F_OK) == 0, GetParam().remains);
+    EXPECT_EQ(::access(path.c_str(), F_OK) == 0, GetParam().remains);
 }
 
 // Runs body in a child process that kills itself at its end, with its guard, and waits.
@@ -89,12 +89,12 @@ void InAProcessThatIsKilled(Body body)
     EXPECT_TRUE(WIFSIGNALED(status));
 }
 
-bool GoneWithinSeconds(const QByteArray& path)
+bool GoneWithinSeconds(const std::string& path)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (::access(path.constData(), F_OK) == 0 && std::chrono::steady_clock::now() < deadline)
+    while (::access(path.c_str(), F_OK) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return ::access(path.constData(), F_OK) != 0;
+    return ::access(path.c_str(), F_OK) != 0;
 }
 
 // The file the watcher makes is watched from the moment it exists, and its descriptor is
@@ -102,7 +102,7 @@ bool GoneWithinSeconds(const QByteArray& path)
 TEST(NameGuard, AFileTheWatcherMadeGoesWhenTheProcessIsKilled)
 {
     testutil::TempDir dir;
-    const QByteArray path = NativePath(dir.file(QStringLiteral("made")));
+    const std::string path = NativePath(dir.file(QStringLiteral("made"))).toStdString();
     InAProcessThatIsKilled([&path](NameGuard& guard) {
         const int fd = guard.create(path);
         if (fd < 0 || ::write(fd, "bytes", 5) != 5)
@@ -117,7 +117,7 @@ TEST(NameGuard, TheWatcherMakesNoFileOverAnother)
     const QString path = dir.file(QStringLiteral("taken"));
     testutil::WriteBytes(path, "another's file");
     InAProcessThatIsKilled([&path](NameGuard& guard) {
-        if (guard.create(NativePath(path)) >= 0 || errno != EEXIST)
+        if (guard.create(NativePath(path).toStdString()) >= 0 || errno != EEXIST)
             ::_exit(1);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
