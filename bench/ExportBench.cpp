@@ -149,7 +149,7 @@ void EncodeOurs(benchmark::State& state)
         TByteOutput out;
         EncodeGIF(image, p.palette, p.colors, {}, 0, {}, out);
         size = out.bytes().size();
-        benchmark::DoNotOptimize(out.bytes().constData());
+        benchmark::DoNotOptimize(out.bytes().data());
     }
     state.counters["file bytes"] = double(size);
 }
@@ -165,7 +165,7 @@ void EncodeOursFromBitmap(benchmark::State& state)
         TByteOutput out;
         EncodeGIF(p.bitmap, search, p.palette, {}, {}, out);
         size = out.bytes().size();
-        benchmark::DoNotOptimize(out.bytes().constData());
+        benchmark::DoNotOptimize(out.bytes().data());
     }
     state.counters["file bytes"] = double(size);
 }

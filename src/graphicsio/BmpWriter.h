@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Palettes.h"
+#include "graphicsio/BmpEncoder.h"
 #include "graphicsio/PaletteSearch.h"
 
 #include <QImage>
@@ -27,10 +28,6 @@ void SaveIndexImageAsBMP(const TIndexImage& image, const QString& fileName, TPal
 // The file for colour counts above 256: the pixels as they are, 24 bits per pixel, no
 // colour table.
 void WriteTrueColorBMP(const TBgrRows& image, const QString& fileName);
-
-// The entries of the colour table SaveBitmapAsBMP writes for a count up to 256: 2, 16 or 256
-// (the entries past the count black).
-int BmpTableEntriesFor(int colorCount);
 
 // The file from palette indices of the first n (2, 16 or 256) palette entries.
 void WriteIndexedBMP(const TIndexImage& image, const QString& fileName, const TPaletteArray& palette, int n);

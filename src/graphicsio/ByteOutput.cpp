@@ -1,17 +1,9 @@
 #include "graphicsio/ByteOutput.h"
 
-#include "platform/AtomicFile.h"
-
-TByteOutput::TByteOutput(AtomicFile& file)
-    : file_(&file)
-{
-    pending_.reserve(PieceSize + 1024);
-}
-
-void TByteOutput::append(const void* data, qsizetype size)
+void TByteOutput::append(const void* data, std::size_t size)
 {
     pending_.append(static_cast<const char*>(data), size);
-    if (file_ && pending_.size() >= PieceSize)
+    if (sink_ && pending_.size() >= PieceSize)
         flush();
 }
 
@@ -30,8 +22,8 @@ void TByteOutput::appendLE32(std::uint32_t value)
 
 void TByteOutput::flush()
 {
-    if (!file_ || pending_.isEmpty())
+    if (!sink_ || pending_.empty())
         return;
-    file_->write(pending_);
-    pending_.resize(0); // keeps the capacity for the next piece
+    sink_(pending_.data(), pending_.size());
+    pending_.clear(); // keeps the capacity for the next piece
 }

@@ -1,23 +1,29 @@
 #pragma once
 
-#include <QByteArray>
-
+#include <cstddef>
 #include <cstdint>
-
-class AtomicFile;
+#include <functional>
+#include <string>
 
 // Collects the bytes a writer produces and hands them on in pieces of about 64 KiB: to a
 // file, or to nobody, when the caller wants the bytes in memory (bytes()). Writing a file a
-// few bytes at a time would cost a system call for every row or block.
+// few bytes at a time would cost a system call for every row or block. The file is any
+// object with write(const void*, std::size_t) (AtomicFile, AtomicFileCore), whose failures
+// pass through.
 class TByteOutput
 {
 public:
     TByteOutput() = default;
-    explicit TByteOutput(AtomicFile& file);
+    template <class File>
+    explicit TByteOutput(File& file)
+        : sink_([&file](const void* data, std::size_t size) { file.write(data, size); })
+    {
+        pending_.reserve(PieceSize + 1024);
+    }
     TByteOutput(const TByteOutput&) = delete;
     TByteOutput& operator=(const TByteOutput&) = delete;
 
-    void append(const void* data, qsizetype size);
+    void append(const void* data, std::size_t size);
     void append(std::uint8_t byte) { append(&byte, 1); }
     void appendLE16(std::uint32_t value);
     void appendLE32(std::uint32_t value);
@@ -25,11 +31,11 @@ public:
     // Hands what is collected to the file; without a file, keeps it.
     void flush();
     // Everything collected since the last flush (all of it, without a file).
-    const QByteArray& bytes() const { return pending_; }
+    const std::string& bytes() const { return pending_; }
 
 private:
-    static constexpr qsizetype PieceSize = 64 * 1024;
+    static constexpr std::size_t PieceSize = 64 * 1024;
 
-    AtomicFile* file_ = nullptr;
-    QByteArray pending_;
+    std::function<void(const void*, std::size_t)> sink_;
+    std::string pending_;
 };

@@ -33,40 +33,10 @@ ExportFormat ExportFormatOf(const QString& path)
     return ExportFormat::None;
 }
 
-namespace {
-
-// The entries each writer maps with: the BMP file's table of 2, 16 or 256 entries (those
-// past the count black), the GIF file's of the count. Returns the number of entries searched.
-int WriterSearchPalette(ExportFormat format, const TPaletteArray& palette, int colorCount, TPaletteArray& searched)
-{
-    searched = palette;
-    if (format != ExportFormat::Bmp)
-        return ClampTo(2, 256, colorCount);
-    for (int i = std::max(colorCount, 0); i < 256; ++i)
-        searched[i] = 0;
-    return BmpTableEntriesFor(colorCount);
-}
-
-} // namespace
-
 std::optional<std::vector<std::uint8_t>> ExportIndicesOf(const QString& path, const TPaletteArray& palette,
                                                          int colorCount, const std::vector<TColor>& colors)
 {
-    const ExportFormat format = ExportFormatOf(path);
-    if (colorCount > 256 || format == ExportFormat::None)
-        return std::nullopt;
-    TPaletteArray searched;
-    const int count = WriterSearchPalette(format, palette, colorCount, searched);
-    TPaletteSearch search(searched, count);
-    std::vector<std::uint8_t> indices;
-    indices.reserve(colors.size());
-    for (const TColor color : colors) {
-        const std::optional<int> index = search.OrderFreeIndexOfColor(color);
-        if (!index)
-            return std::nullopt;
-        indices.push_back(std::uint8_t(*index));
-    }
-    return indices;
+    return ExportIndicesFor(ExportFormatOf(path), palette, colorCount, colors);
 }
 
 TIndexImage ExportIndicesOfRows(const TBgrRows& rows, const QString& path, const TPaletteArray& palette,
@@ -76,7 +46,7 @@ TIndexImage ExportIndicesOfRows(const TBgrRows& rows, const QString& path, const
     if (colorCount > 256 || format == ExportFormat::None)
         return {};
     TPaletteArray searched;
-    const int count = WriterSearchPalette(format, palette, colorCount, searched);
+    const int count = ExportSearchPalette(format, palette, colorCount, searched);
     return MapRowsToIndices(rows, searched, count);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Palettes.h"
 #include "graphicsio/BgrImage.h"
+#include "graphicsio/ExportIndices.h"
 #include "graphicsio/IndexImage.h"
 
 #include <QImage>
@@ -18,13 +19,7 @@ QString UpperCaseExtension(const QString& path);
 // The report for an export file name whose extension is neither .BMP nor .GIF.
 QString IllegalExtensionText(const QString& extension);
 
-// The file formats of the exports, chosen by the extension in any letter case.
-enum class ExportFormat
-{
-    None, // neither .BMP nor .GIF
-    Bmp,
-    Gif,
-};
+// The export format by the extension in any letter case.
 ExportFormat ExportFormatOf(const QString& path);
 
 // A writer of the export commands: the bitmap with the first colorCount palette entries; no

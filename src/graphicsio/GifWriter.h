@@ -1,23 +1,13 @@
 #pragma once
 
 #include "common/Palettes.h"
+#include "graphicsio/GifEncoder.h"
 #include "graphicsio/PaletteSearch.h"
 
 #include <QImage>
 #include <QString>
 
 class TByteOutput;
-
-// What a GIF file carries besides the picture.
-struct GifOptions
-{
-    // Makes the file GIF89a with a graphic control extension naming the palette index
-    // nearest to TransparentColor as transparent.
-    bool Transparent = false;
-    TColor TransparentColor = 0;
-    // Rows in four passes: 0, 8, 16...; 4, 12...; 2, 6...; 1, 3....
-    bool Interlaced = false;
-};
 
 // Writes the bitmap as a single-image GIF file (GIF87a, or GIF89a when transparent) with a
 // global colour table of the first colorCount palette entries (clamped to 2 to 256; the
@@ -41,12 +31,6 @@ void SaveIndexImageAsGIF(const TIndexImage& image, const QString& fileName, cons
 
 // Raises the EInOutError for a picture wider or higher than 65535 pixels.
 void CheckGifSize(int width, int height, const QString& fileName);
-
-// Everything from the signature to the trailer, from palette indices. The colour table has
-// the first colorCount entries (2 to 256), padded; transparentIndex is written when the
-// options ask for transparency. Progress: one report before each row.
-void EncodeGIF(const TIndexImage& image, const TPaletteArray& palette, int colorCount, const GifOptions& options,
-               int transparentIndex, const ProgressEvent& progressEvent, TByteOutput& out);
 
 // The same from a bitmap already mapped onto the search's palette entries (read as 24 bits
 // per pixel), whose indices the search gives; the table has the search's Count entries.

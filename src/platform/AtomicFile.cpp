@@ -16,8 +16,13 @@ AtomicFile::AtomicFile(const QString& path)
 
 void AtomicFile::write(QByteArrayView bytes)
 {
+    write(bytes.data(), std::size_t(bytes.size()));
+}
+
+void AtomicFile::write(const void* bytes, std::size_t size)
+{
     try {
-        core_->write(bytes.data(), std::size_t(bytes.size()));
+        core_->write(bytes, size);
     } catch (const AtomicFileFailure& failure) {
         fail(failure);
     }

@@ -20,6 +20,7 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     void write(QByteArrayView bytes);
+    void write(const void* bytes, std::size_t size);
     void commit();
 
 private:

@@ -11,6 +11,7 @@
 #include "icon/IconFile.h"
 #include "icon/IconStatus.h"
 #include "tool/EditScript.h"
+#include "tool/EnlargedIndices.h"
 #include "tool/ExportArguments.h"
 #include "tool/ToolIo.h"
 #include "tool/ToolUsage.h"
@@ -107,38 +108,6 @@ int RunEdit(const QStringList& args)
     return ToolExit::Success;
 }
 
-// The enlarged image as the palette indices an export to path stores: each colour it is drawn
-// in (the icon's palette, the black of the grid and markers, the white of transparent cells)
-// is looked up once, with the writer's own search. Nothing when the file's indices would
-// depend on the order of the pixels (see ExportIndicesOf); the caller then exports the
-// drawn bitmap, which gives the same file.
-template <class L>
-std::optional<TIndexImage> DrawEnlargedIndices(const Icon_Record<L>& icon, int cellSize, bool showGrid,
-                                               const QString& path)
-{
-    std::vector<TColor> colors;
-    for (int i = 0; i < L::IconColors; ++i)
-        colors.push_back(GetPaletteColor(icon, i));
-    colors.push_back(StandardColor::Black);
-    colors.push_back(StandardColor::White);
-    const auto indices = ExportIndicesOf(path, PaletteOfIcon(icon), L::IconColors, colors);
-    if (!indices)
-        return std::nullopt;
-    struct Shades
-    {
-        const Icon_Record<L>& Icon;
-        const std::vector<std::uint8_t>& Of;
-        std::uint8_t Cell(int row, int column) const { return Of[std::size_t(GetPixelIndex(Icon, row, column))]; }
-        std::uint8_t Black() const { return Of[L::IconColors]; }
-        std::uint8_t White() const { return Of[L::IconColors + 1]; }
-    };
-    const int edge = GridSizeFor<L>(cellSize, showGrid);
-    TIndexImage image(edge, edge);
-    const PixelPlane<std::uint8_t> plane{image.Indices.data(), edge, edge, edge};
-    DrawEnlargedOn(plane, icon, cellSize, showGrid, Shades{icon, *indices});
-    return image;
-}
-
 // The picture an export stores, drawn in colours and mapped as the writer maps a bitmap:
 // the actual-size image over the background, or the enlarged image.
 template <class L>
@@ -178,7 +147,7 @@ int RunExport(const QStringList& args)
     // colours are mapped in pixel order as the writer maps them.
     std::optional<TIndexImage> image;
     if (arguments.CellSize)
-        image = DrawEnlargedIndices(icon, *arguments.CellSize, arguments.ShowGrid, arguments.OutputPath);
+        image = DrawEnlargedIndices(icon, *arguments.CellSize, arguments.ShowGrid, ExportFormatOf(arguments.OutputPath));
     if (!image)
         image = MappedExportPicture(icon, arguments);
     if (const QString refusal = ExportIndexImage(*image, arguments.OutputPath, PaletteOfIcon(icon), L::IconColors);

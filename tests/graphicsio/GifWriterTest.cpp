@@ -360,7 +360,7 @@ TEST_F(GifWriterTest, EncodingAnImageWithoutPixelsGivesClearAndEnd)
         TPaletteSearch search(palette, 2);
         TByteOutput out;
         EncodeGIF(image, search, palette, {}, {}, out);
-        EXPECT_EQ(out.bytes().right(4), Bytes({0x01, 0x2C, 0x00, 0x3B})) << "codes 4 and 5, three bits each";
+        EXPECT_EQ(QByteArray::fromStdString(out.bytes()).right(4), Bytes({0x01, 0x2C, 0x00, 0x3B})) << "codes 4 and 5, three bits each";
     }
 }
 
@@ -372,7 +372,7 @@ TEST_F(GifWriterTest, EncodingIntoMemoryGivesTheFileBytes)
     TPaletteSearch search(palette, 16);
     TByteOutput out;
     EncodeGIF(bitmap, search, palette, {}, {}, out);
-    EXPECT_EQ(out.bytes(), Write(bitmap, palette, 16));
+    EXPECT_EQ(QByteArray::fromStdString(out.bytes()), Write(bitmap, palette, 16));
 }
 
 } // namespace

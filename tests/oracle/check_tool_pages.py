@@ -1,5 +1,6 @@
 """Checks how glyphwright-tool reaches its helper programs: the front loads no Qt library and
-prints a readable icon's status itself, the commands program loads no GUI library, the page
+prints a readable icon's status and exports its enlarged image itself, leaving every other
+export to the commands program, the commands program loads no GUI library, the page
 commands give the page program's output, an installed tool finds both helpers, and a tool
 whose helper cannot be found says so. Usage: check_tool_pages.py PATH/TO/glyphwright-tool
 HELPER_FROM_BIN (HELPER_FROM_BIN: the install's folder of the helpers, relative to the
@@ -88,6 +89,86 @@ class PageProgram(unittest.TestCase):
             result = run(lone, "--variant", "32x32_16", "new", os.path.join(folder, "icon.ico"))
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(run(lone, "--help").returncode, 0)
+
+# Icons to export: a drawn 16-colour icon, and a 256-colour one with transparent pixels.
+ICON_EDITS = {
+    "32x32_16": ["hline", "3", "9", "0", "vline", "20", "12", "0", "draw", "5", "5", "1", "1", "flood", "0", "0", "4", "0"],
+    "64x64_256": ["hline", "60", "200", "0", "draw", "1", "2", "77", "1", "vflood", "30", "30", "130", "0", "rotate-left"],
+}
+
+
+class FrontExport(unittest.TestCase):
+    """The front exports the enlarged image with no helper beside it, byte for byte as the
+    commands program does; the exports it does not do, and any that fails, it hands over
+    before writing anything."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.lone = os.path.join(self.folder, "glyphwright-tool")
+        shutil.copy(TOOL, self.lone)
+        self.icons = {}
+        for variant, edits in ICON_EDITS.items():
+            blank = os.path.join(self.folder, variant + "-blank.ico")
+            icon = os.path.join(self.folder, variant + ".ico")
+            self.assertEqual(run(TOOL, "--variant", variant, "new", blank).returncode, 0)
+            result = run(TOOL, "--variant", variant, "edit", blank, icon, *edits)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.icons[variant] = icon
+
+    def test_the_front_alone_writes_what_the_commands_program_writes(self):
+        forms = [
+            ("grid_gif", "out.gif", ["--cell", "16"]),
+            ("options_swapped_bmp", "OUT.Bmp", ["--no-grid", "--cell", "3"]),
+            ("largest_cell", "big.GIF", ["--cell", "128"]),
+            ("one_pixel_cells", "small.bmp", ["--cell", "1", "--no-grid"]),
+        ]
+        for variant, icon in self.icons.items():
+            for name, out, options in forms:
+                with self.subTest(variant=variant, form=name):
+                    ours = os.path.join(self.folder, "front-" + out)
+                    theirs = os.path.join(self.folder, "commands-" + out)
+                    result = run(self.lone, "--variant", variant, "export", icon, ours, *options)
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+                    result = run(helper("glyphwright-tool-commands"), "--variant", variant, "export", icon, theirs,
+                                 *options)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(ours, "rb") as a, open(theirs, "rb") as b:
+                        self.assertEqual(a.read(), b.read())
+
+    def test_other_exports_go_to_the_commands_program_before_anything_is_written(self):
+        icon = self.icons["32x32_16"]
+        expected = b'Cannot start the commands program "%s/%s/glyphwright-tool-commands": No such file or directory\n' % (
+            self.folder.encode(), HELPER_FROM_BIN.encode())
+        out = os.path.join(self.folder, "out.gif")
+        forms = [
+            ("actual_size", [icon, out]),
+            ("background", [icon, out, "--cell", "4", "--background", "#102030"]),
+            ("cell_with_a_leading_zero", [icon, out, "--cell", "04"]),
+            ("cell_too_large", [icon, out, "--cell", "129"]),
+            ("cell_twice", [icon, out, "--cell", "4", "--cell", "5"]),
+            ("no_grid_twice", [icon, out, "--cell", "4", "--no-grid", "--no-grid"]),
+            ("end_of_options", ["--", icon, out, "--cell", "4"]),
+            ("other_extension", [icon, os.path.join(self.folder, "out.png"), "--cell", "4"]),
+            ("icon_of_another_layout", [self.icons["64x64_256"], out, "--cell", "4"]),
+            ("missing_icon", [os.path.join(self.folder, "none.ico"), out, "--cell", "4"]),
+            ("folder_that_is_missing", [icon, os.path.join(self.folder, "none", "out.gif"), "--cell", "4"]),
+            ("folder_as_output", [icon, self.folder + "/.gif", "--cell", "4"]),
+        ]
+        os.mkdir(self.folder + "/.gif")
+        for name, args in forms:
+            with self.subTest(form=name):
+                result = run(self.lone, "--variant", "32x32_16", "export", *args)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (1, b"", expected))
+                self.assertFalse(os.path.exists(out))
+        self.assertEqual(sorted(os.listdir(self.folder + "/.gif")), [])
+
+    def test_a_failed_write_is_reported_by_the_commands_program(self):
+        out = os.path.join(self.folder, "none", "out.gif")
+        result = run(TOOL, "--variant", "32x32_16", "export", self.icons["32x32_16"], out, "--cell", "4")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, b'Cannot create "%s": No such file or directory\n' % out.encode())
+
 
 if __name__ == "__main__":
     TOOL = os.path.abspath(sys.argv.pop(1))
