@@ -12,12 +12,6 @@ namespace {
 
 constexpr int HeaderBytes = 54;
 
-// The table size for a requested colour count: 2, 16 or 256 entries.
-int TableEntriesFor(int colorCount)
-{
-    return colorCount <= 2 ? 2 : colorCount <= 16 ? 16 : 256;
-}
-
 int BitsPerPixelFor(int tableEntries)
 {
     return tableEntries == 2 ? 1 : tableEntries == 16 ? 4 : 8;
@@ -50,7 +44,6 @@ bool AppendBmpHeader(TByteOutput& out, int width, int height, int bitsPerPixel, 
     return true;
 }
 
-
 std::int64_t BmpStride(int width, int bitsPerPixel)
 {
     return (std::int64_t(width) * bitsPerPixel + 31) / 32 * 4;
@@ -61,8 +54,7 @@ bool EncodeIndexedBMP(const TIndexImage& image, const TPaletteArray& palette, in
     const int width = image.Width;
     const int height = image.Height;
     const int bits = BitsPerPixelFor(n);
-    const std::int64_t stride = BmpStride(width, bits);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(stride));
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(BmpStride(width, bits)));
     if (!AppendBmpHeader(out, width, height, bits, n))
         return false;
     for (int i = 0; i < n; ++i) {
@@ -89,15 +81,14 @@ bool EncodeIndexedBMP(const TIndexImage& image, const TPaletteArray& palette, in
     return true;
 }
 
-
 bool EncodeIndexImageAsBMP(const TIndexImage& image, TPaletteArray palette, int colorCount, TByteOutput& out)
 {
     for (int i = std::max(colorCount, 0); i < 256; ++i)
         palette[i] = 0;
-    return EncodeIndexedBMP(image, palette, TableEntriesFor(std::min(colorCount, 256)), out);
+    return EncodeIndexedBMP(image, palette, BmpTableEntriesFor(std::min(colorCount, 256)), out);
 }
 
 int BmpTableEntriesFor(int colorCount)
 {
-    return TableEntriesFor(colorCount);
+    return colorCount <= 2 ? 2 : colorCount <= 16 ? 16 : 256;
 }

@@ -3,11 +3,9 @@
 #include "graphicsio/BmpWriter.h"
 #include "graphicsio/GifWriter.h"
 
-#include "common/Numbers.h"
 #include "common/Texts.h"
 #include "platform/FilePath.h"
 
-#include <algorithm>
 
 QString UpperCaseExtension(const QString& path)
 {
@@ -31,12 +29,6 @@ ExportFormat ExportFormatOf(const QString& path)
     if (extension == QStringLiteral(".GIF"))
         return ExportFormat::Gif;
     return ExportFormat::None;
-}
-
-std::optional<std::vector<std::uint8_t>> ExportIndicesOf(const QString& path, const TPaletteArray& palette,
-                                                         int colorCount, const std::vector<TColor>& colors)
-{
-    return ExportIndicesFor(ExportFormatOf(path), palette, colorCount, colors);
 }
 
 TIndexImage ExportIndicesOfRows(const TBgrRows& rows, const QString& path, const TPaletteArray& palette,

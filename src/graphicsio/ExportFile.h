@@ -8,10 +8,6 @@
 #include <QImage>
 #include <QString>
 
-#include <cstdint>
-#include <optional>
-#include <vector>
-
 // The extension of a file name, dot included, in upper case: ".GIF" for "picture.Gif",
 // empty for a name without a dot. Dots in folder names do not count.
 QString UpperCaseExtension(const QString& path);
@@ -37,15 +33,6 @@ ExportWriter ExportWriterFor(const QString& path);
 // for. Returns IllegalExtensionText for any other extension, without writing; an empty text
 // otherwise.
 QString ExportBitmap(const QImage& bitmap, const QString& path, const TPaletteArray& palette, int colorCount);
-
-// The palette index each colour becomes in an export to path with these palette entries:
-// the writer's own table and search. Nothing when the answer for one of them would depend on
-// the order of the picture's pixels (entries of different colours equally near it), for a
-// colour count above 256 or an extension other than .BMP and .GIF. A picture drawn in these
-// colours can then be drawn straight into indices (ExportIndexImage) and gives the file
-// ExportBitmap gives.
-std::optional<std::vector<std::uint8_t>> ExportIndicesOf(const QString& path, const TPaletteArray& palette,
-                                                         int colorCount, const std::vector<TColor>& colors);
 
 // ExportBitmap for a picture given as palette indices (at most 256 colours).
 QString ExportIndexImage(const TIndexImage& image, const QString& path, const TPaletteArray& palette, int colorCount);

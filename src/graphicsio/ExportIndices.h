@@ -21,6 +21,7 @@ int ExportSearchPalette(ExportFormat format, const TPaletteArray& palette, int c
 // The palette index each colour becomes in an export of the format with these palette
 // entries: the writer's own table and search. Nothing when the answer for one of them would
 // depend on the order of the picture's pixels (entries of different colours equally near
-// it), for a colour count above 256 or no format.
+// it), for a colour count above 256 or no format. A picture drawn in these colours can then
+// be drawn straight into indices (ExportIndexImage) and gives the file ExportBitmap gives.
 std::optional<std::vector<std::uint8_t>> ExportIndicesFor(ExportFormat format, const TPaletteArray& palette,
                                                           int colorCount, const std::vector<TColor>& colors);

@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QString>
 
-class TByteOutput;
-
 // Writes the bitmap as a single-image GIF file (GIF87a, or GIF89a when transparent) with a
 // global colour table of the first colorCount palette entries (clamped to 2 to 256; the
 // table is padded with black to a power of two) and LZW-coded pixels. The caller's bitmap

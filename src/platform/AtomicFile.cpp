@@ -3,15 +3,28 @@
 #include "platform/FilePath.h"
 #include "platform/FileSystemError.h"
 
+namespace {
+
+// Runs a step of the core, raising its failure as the EInOutError that names the path.
+template <class Step>
+void Reporting(const QString& path, Step step)
+{
+    try {
+        step();
+    } catch (const AtomicFileFailure& failure) {
+        if (failure.NotRegular)
+            throw EInOutError::forPath(QStringLiteral("Cannot replace"), path, NotARegularFileText);
+        throw EInOutError::fromErrno(QString::fromLatin1(failure.Action), path, failure.Error);
+    }
+}
+
+} // namespace
+
 AtomicFile::AtomicFile(const QString& path)
     : path_(path)
 {
     const QByteArray native = NativePath(path);
-    try {
-        core_.emplace(std::string(native.constData(), std::size_t(native.size())));
-    } catch (const AtomicFileFailure& failure) {
-        fail(failure);
-    }
+    Reporting(path_, [&] { core_.emplace(std::string(native.constData(), std::size_t(native.size()))); });
 }
 
 void AtomicFile::write(QByteArrayView bytes)
@@ -21,27 +34,12 @@ void AtomicFile::write(QByteArrayView bytes)
 
 void AtomicFile::write(const void* bytes, std::size_t size)
 {
-    try {
-        core_->write(bytes, size);
-    } catch (const AtomicFileFailure& failure) {
-        fail(failure);
-    }
+    Reporting(path_, [&] { core_->write(bytes, size); });
 }
 
 void AtomicFile::commit()
 {
-    try {
-        core_->commit();
-    } catch (const AtomicFileFailure& failure) {
-        fail(failure);
-    }
-}
-
-void AtomicFile::fail(const AtomicFileFailure& failure) const
-{
-    if (failure.NotRegular)
-        throw EInOutError::forPath(QStringLiteral("Cannot replace"), path_, NotARegularFileText);
-    throw EInOutError::fromErrno(QString::fromLatin1(failure.Action), path_, failure.Error);
+    Reporting(path_, [&] { core_->commit(); });
 }
 
 void WriteFileAtomically(const QString& path, QByteArrayView bytes)

@@ -24,8 +24,6 @@ public:
     void commit();
 
 private:
-    [[noreturn]] void fail(const AtomicFileFailure& failure) const;
-
     QString path_; // as the caller named it, for messages
     std::optional<AtomicFileCore> core_;
 };

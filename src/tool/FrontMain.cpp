@@ -24,13 +24,13 @@
 #include "tool/StandardStreams.h"
 #include "tool/ToolExit.h"
 
-#include <cctype>
 #include <cerrno>
-#include <new>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <optional>
 #include <string>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,12 +75,12 @@ ExportFormat FormatOfName(const char* path)
 {
     const char* name = std::strrchr(path, '/');
     const char* dot = std::strrchr(name ? name : path, '.');
-    if (!dot || std::strlen(dot) != 4)
+    if (!dot)
         return ExportFormat::None;
-    std::string extension;
-    for (const char* c = dot; *c; ++c)
-        extension += char(std::toupper(static_cast<unsigned char>(*c)));
-    return extension == ".GIF" ? ExportFormat::Gif : extension == ".BMP" ? ExportFormat::Bmp : ExportFormat::None;
+    // This program never sets a locale, so the comparison folds the ASCII letters only.
+    return ::strcasecmp(dot, ".gif") == 0 ? ExportFormat::Gif
+         : ::strcasecmp(dot, ".bmp") == 0 ? ExportFormat::Bmp
+                                          : ExportFormat::None;
 }
 
 // The arguments of an export of the enlarged image this program does itself.
@@ -142,11 +142,12 @@ std::optional<int> ExportEnlarged(const EnlargedExport& request)
             DrawEnlargedIndices(*icon, request.CellSize, request.ShowGrid, format);
         if (!image)
             return std::nullopt;
+        const TPaletteArray palette = PaletteOfIcon(*icon);
         AtomicFileCore file(request.OutputPath);
         TByteOutput out(file);
         if (format == ExportFormat::Gif)
-            EncodeGIF(*image, PaletteOfIcon(*icon), L::IconColors, {}, 0, {}, out);
-        else if (!EncodeIndexImageAsBMP(*image, PaletteOfIcon(*icon), L::IconColors, out))
+            EncodeGIF(*image, palette, L::IconColors, {}, 0, {}, out);
+        else if (!EncodeIndexImageAsBMP(*image, palette, L::IconColors, out))
             return std::nullopt;
         out.flush();
         file.commit();

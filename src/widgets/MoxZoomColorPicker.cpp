@@ -1,5 +1,6 @@
 #include "widgets/MoxZoomColorPicker.h"
 
+#include "common/Bitmaps.h"
 #include "common/Colors.h"
 #include "common/Numbers.h"
 #include "registry/Allocations.h"
@@ -20,17 +21,16 @@ namespace {
 // pixel by pixel, the others copied from it.
 void FillBox(QImage& bitmap, int x, int y, int width, int height, TColor color)
 {
-    const int left = MaxOf(x, 0), right = MinOf(x + width, bitmap.width());
-    const int top = MaxOf(y, 0), bottom = MinOf(y + height, bitmap.height());
-    if (left >= right || top >= bottom)
+    int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
+    if (width <= 0 || height <= 0 || ClipRectToBitmap(&bitmap, left, top, right, bottom))
         return;
     const qsizetype stride = bitmap.bytesPerLine();
     std::uint8_t* const first = bitmap.bits() + top * stride + 3 * left;
     const ColorTriple triple = ColorToTriple(color);
-    for (int column = 0; column < right - left; ++column)
+    for (int column = 0; column <= right - left; ++column)
         WriteTriple(first + 3 * column, triple);
-    for (std::uint8_t* line = first + stride; line < first + (bottom - top) * stride; line += stride)
-        std::memcpy(line, first, std::size_t(3 * (right - left)));
+    for (std::uint8_t* line = first + stride; line <= first + (bottom - top) * stride; line += stride)
+        std::memcpy(line, first, std::size_t(3 * (right - left + 1)));
 }
 
 // The outline, 2 pixels wide, of the circle of radius r about (cx, cy): the pixels whose
@@ -38,11 +38,12 @@ void FillBox(QImage& bitmap, int x, int y, int width, int height, TColor color)
 // half a pixel in, stay whole numbers.
 void DrawRing(QImage& bitmap, int cx, int cy, int r, TColor color)
 {
+    int left = cx - r - 1, top = cy - r - 1, right = cx + r, bottom = cy + r;
+    if (ClipRectToBitmap(&bitmap, left, top, right, bottom))
+        return;
     const ColorTriple triple = ColorToTriple(color);
     const int inner = MaxOf(2 * r - 2, 0), outer = 2 * r + 2;
-    const int left = MaxOf(cx - r - 1, 0), right = MinOf(cx + r, bitmap.width() - 1);
-    const int bottom = MinOf(cy + r, bitmap.height() - 1);
-    for (int y = MaxOf(cy - r - 1, 0); y <= bottom; ++y) {
+    for (int y = top; y <= bottom; ++y) {
         std::uint8_t* line = bitmap.scanLine(y);
         const int dy = 2 * (y - cy) + 1;
         for (int x = left; x <= right; ++x) {

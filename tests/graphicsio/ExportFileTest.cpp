@@ -182,7 +182,7 @@ TPaletteArray PaletteWithBlackBetweenTwo()
 
 } // namespace
 
-// A picture drawn straight into the indices ExportIndicesOf gives is the file the drawn
+// A picture drawn straight into the indices ExportIndicesFor gives is the file the drawn
 // bitmap gives, for both writers and every table size, duplicate entries included.
 TEST(ExportFileTest, IndexImageWritesTheBitmapsFile)
 {
@@ -196,7 +196,7 @@ TEST(ExportFileTest, IndexImageWritesTheBitmapsFile)
             colors.push_back(StandardColor::White);
             colors.push_back(StandardColor::Black);
             const QString path = dir.file(QString::fromLatin1(name));
-            const auto indices = ExportIndicesOf(path, palette, count, colors);
+            const auto indices = ExportIndicesFor(ExportFormatOf(path), palette, count, colors);
             ASSERT_TRUE(indices.has_value());
             const auto colorAt = [&](int x, int y) { return std::size_t((x * 7 + y * 3 + x * y) % colors.size()); };
             QImage bitmap(37, 23, QImage::Format_BGR888);
@@ -217,13 +217,13 @@ TEST(ExportFileTest, IndicesAreRefusedWhereTheyWouldDependOnThePixelOrder)
 {
     const TPaletteArray palette = PaletteWithBlackBetweenTwo();
     const std::vector<TColor> black{StandardColor::Black};
-    EXPECT_FALSE(ExportIndicesOf(QStringLiteral("x.gif"), palette, 16, black).has_value());
-    EXPECT_FALSE(ExportIndicesOf(QStringLiteral("x.bmp"), palette, 16, black).has_value());
-    EXPECT_FALSE(ExportIndicesOf(QStringLiteral("x.png"), DistinctPalette(), 16, black).has_value()) << "no writer";
+    EXPECT_FALSE(ExportIndicesFor(ExportFormatOf(QStringLiteral("x.gif")), palette, 16, black).has_value());
+    EXPECT_FALSE(ExportIndicesFor(ExportFormatOf(QStringLiteral("x.bmp")), palette, 16, black).has_value());
+    EXPECT_FALSE(ExportIndicesFor(ExportFormatOf(QStringLiteral("x.png")), DistinctPalette(), 16, black).has_value()) << "no writer";
     // With two colours the BMP table's black entries take part: black is then exact.
-    const auto two = ExportIndicesOf(QStringLiteral("x.bmp"), palette, 2, black);
+    const auto two = ExportIndicesFor(ExportFormatOf(QStringLiteral("x.bmp")), palette, 2, black);
     EXPECT_FALSE(two.has_value()) << "a 2-entry table holds only the two equally near colours";
-    const auto three = ExportIndicesOf(QStringLiteral("x.bmp"), palette, 3, black);
+    const auto three = ExportIndicesFor(ExportFormatOf(QStringLiteral("x.bmp")), palette, 3, black);
     ASSERT_TRUE(three.has_value()) << "entries 3 to 15 of the 16-entry table are black";
     EXPECT_EQ((*three)[0], 3);
     EXPECT_EQ(ExportIndexImage(TIndexImage(2, 2), QStringLiteral("x.png"), palette, 16), IllegalExtensionText(QStringLiteral(".PNG")));
